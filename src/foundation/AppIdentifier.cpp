@@ -1,0 +1,85 @@
+// AppIdentifier: per-variant settings.
+#include "foundation/AppIdentifier.h"
+
+#include "foundation/AppSettings.h"
+
+namespace pellmark {
+namespace {
+
+constexpr const char* kIdentifiers[] = {"zelmo.moravel2", "zelmo.kestrin", "zelmo.larvok",
+                                        "zelmo.ormund"};
+
+const settings::VariantSettings* SettingsOf(int app) {
+    return app >= 0 && app < 4 ? &settings::Variants[app] : nullptr;
+}
+
+}  // namespace
+
+AppIdentifier::AppId AppIdentifier::currentApp() {
+    if (s_app == nullptr) {
+        throw UnknownAppError("no application identifier is available");
+    }
+    const std::string id = s_app->ApplicationIdentifier();
+    for (int i = 0; i < 4; ++i) {
+        if (id == kIdentifiers[i]) {
+            return static_cast<AppId>(i);
+        }
+    }
+    throw UnknownAppError("unknown application identifier \"" + id + "\"");
+}
+
+const char* AppIdentifier::Identifier(AppId app) { return kIdentifiers[app]; }
+
+bool AppIdentifier::ShowRateAppPanel() {
+    const AppId app = currentApp();
+    return app == Moravel || app == Ormund;
+}
+
+std::string AppIdentifier::RateAppPanelUrl() {
+    switch (currentApp()) {
+        case Moravel: return settings::Variants[Moravel].storePageUrl;
+        case Ormund: return settings::Variants[Ormund].storePageUrl;
+        case Kestrin:
+        case Larvok: return settings::DeveloperPageUrl;
+    }
+    return settings::DeveloperPageUrl;
+}
+
+std::vector<std::string> AppIdentifier::SongsList() {
+    // Some songs are shared between variants: Kestrin's second is Moravel's third, and
+    // Ormund's second is Kestrin's first.
+    switch (currentApp()) {
+        case Moravel:
+            return {"songs/morning_canvas", "songs/gallery_walk", "songs/quiet_brush",
+                    "songs/amber_light", "songs/linen_waltz"};
+        case Kestrin: return {"songs/high_meadow", "songs/quiet_brush"};
+        case Larvok: return {};
+        case Ormund:
+            return {"songs/harbour_lanterns", "songs/high_meadow", "songs/slow_tide",
+                    "songs/evening_frame"};
+    }
+    return {};
+}
+
+std::string AppIdentifier::AdService::ApplicationId() {
+    const auto* s = SettingsOf(currentApp());
+    return s ? s->adApplicationId : "";
+}
+
+std::string AppIdentifier::AdService::BannerId() {
+    const auto* s = SettingsOf(currentApp());
+    return s ? s->adBannerId : "";
+}
+
+std::string AppIdentifier::AdService::InterstitialId() {
+    const auto* s = SettingsOf(currentApp());
+    return s ? s->adInterstitialId : "";
+}
+
+bool AppIdentifier::AdService::AvailableForKids() { return currentApp() != Kestrin; }
+
+std::string AppIdentifier::AdService::ContentRating() {
+    return currentApp() == Kestrin ? "MA" : "T";
+}
+
+}  // namespace pellmark

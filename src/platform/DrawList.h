@@ -1,0 +1,62 @@
+// DrawList: one GUI pass recorded as plain data, and the IGui that records it.
+// Headless runs, screenshots, the windowed renderer and the unit tests all read this list.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Gui.h"
+
+namespace pellmark {
+
+struct TextureDraw {
+    const Texture* texture = nullptr;
+    Rect rect;
+    Color tint;
+    // Rotation of the GUI transform when drawn: degrees clockwise about an absolute pivot.
+    float rotation = 0.0f;
+    Vector2 pivot;
+};
+
+struct LabelDraw {
+    std::string text;
+    Rect rect;
+    LabelStyle style;
+    Color tint;
+};
+
+using DrawCommand = std::variant<TextureDraw, LabelDraw>;
+
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    void Clear() { commands.clear(); }
+};
+
+// An IGui that keeps every call of a GUI pass in a DrawList. BeginPass starts a new pass with
+// a white tint and the identity transform.
+class RecordingGui : public IGui {
+public:
+    explicit RecordingGui(LabelStyle defaultStyle = {}) : m_defaultStyle(defaultStyle) {}
+
+    void BeginPass();
+    const DrawList& Recorded() const { return m_list; }
+
+    Color GetColor() const override { return m_tint; }
+    void SetColor(Color color) override { m_tint = color; }
+    void DrawTexture(const Rect& rect, const Texture* texture) override;
+    GuiTransform GetTransform() const override { return m_transform; }
+    void SetTransform(const GuiTransform& transform) override { m_transform = transform; }
+    void RotateAroundPivot(float degrees, Vector2 pivot) override;
+    using IGui::Label;
+    void Label(const Rect& rect, const std::string& text, const LabelStyle& style) override;
+    LabelStyle DefaultLabelStyle() const override { return m_defaultStyle; }
+
+private:
+    DrawList m_list;
+    Color m_tint;
+    GuiTransform m_transform;
+    LabelStyle m_defaultStyle;
+};
+
+}  // namespace pellmark

@@ -1,0 +1,122 @@
+// Engine: the frame loop and scene switching.
+#include "platform/Engine.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace pellmark {
+
+Engine::Engine(EngineServices services, int screenWidth, int screenHeight,
+               LabelStyle defaultLabelStyle)
+    : m_width(screenWidth),
+      m_height(screenHeight),
+      m_clock(services.clock),
+      m_input(*this),
+      m_gui(defaultLabelStyle),
+      m_platform{*this,
+                 m_input,
+                 *this,
+                 services.clock,
+                 m_gui,
+                 services.resources,
+                 services.audio,
+                 services.app,
+                 services.log,
+                 services.random} {}
+
+Engine::~Engine() {
+    if (m_scene) {
+        Each("OnDisable", [](SceneComponent& c) { c.OnDisable(); });
+    }
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    m_builders[name] = std::move(builder);
+}
+
+void Engine::Start(const std::string& sceneName) {
+    if (!HasScene(sceneName)) {
+        throw std::invalid_argument("unknown scene \"" + sceneName + "\"");
+    }
+    SwitchTo(sceneName);
+}
+
+template <class F>
+void Engine::Each(const char* what, F&& f) {
+    m_scene->ForEachComponent([&](SceneComponent& component) {
+        try {
+            f(component);
+        } catch (const std::exception& e) {
+            m_platform.log.Write(std::string("error in ") + what + ": " + e.what());
+        }
+    });
+}
+
+void Engine::RunFrame(float deltaSeconds) {
+    m_clock.Advance(deltaSeconds);
+    if (m_input.PointerWentDown()) {
+        Each("OnPointerDown", [](SceneComponent& c) { c.OnPointerDown(); });
+    }
+    if (m_input.PointerWentUp()) {
+        Each("OnPointerUp", [](SceneComponent& c) { c.OnPointerUp(); });
+    }
+    Each("Update", [](SceneComponent& c) { c.Update(); });
+    m_gui.BeginPass();
+    Each("OnGUI", [](SceneComponent& c) { c.OnGUI(); });
+    ++m_frameCount;
+    m_input.EndFrame();
+    if (!m_pendingScene.empty()) {
+        std::string next;
+        next.swap(m_pendingScene);
+        SwitchTo(next);
+    }
+}
+
+void Engine::SwitchTo(const std::string& name) {
+    if (m_scene) {
+        Each("OnDisable", [](SceneComponent& c) { c.OnDisable(); });
+        m_scene.reset();
+    }
+    m_scene = std::make_unique<Scene>(name);
+    m_builders.at(name)(*m_scene, m_platform);
+    Each("Start", [](SceneComponent& c) { c.Start(); });
+}
+
+void Engine::ResizeScreen(int width, int height) {
+    if (width == m_width && height == m_height) {
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    if (m_scene) {
+        Each("OnScreenSizeChanged", [](SceneComponent& c) { c.OnScreenSizeChanged(); });
+    }
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        throw std::invalid_argument("unknown scene \"" + name + "\"");
+    }
+    m_pendingScene = name;
+}
+
+const std::string& Engine::CurrentSceneName() const {
+    static const std::string none;
+    return m_scene ? m_scene->Name() : none;
+}
+
+SceneObject* Engine::FindObject(const std::string& name) const {
+    return m_scene ? m_scene->Find(name) : nullptr;
+}
+
+nlohmann::json Engine::State() const {
+    nlohmann::json state = nlohmann::json::object();
+    state["frame"] = m_frameCount;
+    state["scene"] = CurrentSceneName();
+    if (m_scene) {
+        m_scene->ForEachComponent([&](const SceneComponent& c) { c.DescribeState(state); });
+    }
+    return state;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,83 @@
+// Engine: runs the current scene frame by frame and switches scenes between frames. Back-ends
+// (a window, a headless script, a unit test) feed it input and frame deltas and show what it drew.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/FrameClock.h"
+#include "platform/FrameInput.h"
+#include "platform/Platform.h"
+
+namespace pellmark {
+
+// The services that only a back-end can give.
+struct EngineServices {
+    FrameClock& clock;
+    IResources& resources;
+    IAudio& audio;
+    IAppServices& app;
+    ILog& log;
+    RandomSource& random;
+};
+
+// Creates the objects and components of a scene.
+using SceneBuilder = std::function<void(Scene&, Platform&)>;
+
+class Engine : public IScenes, public IScreen {
+public:
+    Engine(EngineServices services, int screenWidth, int screenHeight,
+           LabelStyle defaultLabelStyle = {});
+    ~Engine() override;
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return m_builders.contains(name); }
+    // Builds the first scene and runs its start calls.
+    void Start(const std::string& sceneName);
+
+    // One frame: pointer callbacks, the frame step of every component, the GUI pass, and then a
+    // scene switch if one was asked for.
+    void RunFrame(float deltaSeconds);
+
+    FrameInput& Input() { return m_input; }
+    const DrawList& LastFrame() const { return m_gui.Recorded(); }
+    long long FrameCount() const { return m_frameCount; }
+    Platform& GetPlatform() { return m_platform; }
+    void ResizeScreen(int width, int height);
+
+    // The `state` object of scripted runs: frame, scene, and what each component adds.
+    nlohmann::json State() const;
+
+    // IScenes
+    void LoadScene(const std::string& name) override;
+    const std::string& CurrentSceneName() const override;
+    SceneObject* FindObject(const std::string& name) const override;
+
+    // IScreen
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+
+
+private:
+    void SwitchTo(const std::string& name);
+    // Runs one callback on every component; an exception ends only that call and is logged.
+    template <class F>
+    void Each(const char* what, F&& f);
+
+    int m_width;
+    int m_height;
+    FrameClock& m_clock;
+    long long m_frameCount = 0;
+    FrameInput m_input;
+    RecordingGui m_gui;
+    Platform m_platform;
+    std::map<std::string, SceneBuilder> m_builders;
+    std::unique_ptr<Scene> m_scene;
+    std::string m_pendingScene;
+};
+
+}  // namespace pellmark

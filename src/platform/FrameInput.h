@@ -1,0 +1,39 @@
+// FrameInput: the pointer and back key as seen by one frame, fed by the back-end or a script.
+#pragma once
+
+#include "platform/Input.h"
+
+namespace pellmark {
+
+class FrameInput : public IInput {
+public:
+    explicit FrameInput(const IScreen& screen) : m_screen(screen) {}
+
+    // Pointer position in screen pixels, origin top left, y down.
+    void MovePointer(Vector2 position) { m_position = position; }
+    Vector2 PointerPosition() const { return m_position; }
+    void Press();
+    // A release that arrives in the same frame as its press is kept for the next frame, so that
+    // every press is seen for at least one frame.
+    void Release();
+    void SetBackKeyHeld(bool held) { m_backHeld = held; }
+    // Clears this frame's edges; called by the engine after each frame.
+    void EndFrame();
+
+    Vector3 MousePosition() const override;
+    bool IsPointerHeld() const override { return m_held; }
+    bool PointerWentDown() const override { return m_wentDown; }
+    bool PointerWentUp() const override { return m_wentUp; }
+    bool IsBackKeyHeld() const override { return m_backHeld; }
+
+private:
+    const IScreen& m_screen;
+    Vector2 m_position;
+    bool m_held = false;
+    bool m_wentDown = false;
+    bool m_wentUp = false;
+    bool m_releasePending = false;
+    bool m_backHeld = false;
+};
+
+}  // namespace pellmark

@@ -1,0 +1,80 @@
+// LaunchOptions: parsing with a clear message for every bad option or value.
+#include "platform/LaunchOptions.h"
+
+#include <charconv>
+
+namespace pellmark {
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text, T min, T max) {
+    T value{};
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max) {
+        throw UsageError(option + ": \"" + text + "\" is not a number from " +
+                         std::to_string(min) + " to " + std::to_string(max));
+    }
+    return value;
+}
+
+}  // namespace
+
+const char* LaunchOptions::Usage() {
+    return "usage: pellmark [--headless] [--screen WxH] [--app-id ID] [--data-dir DIR]\n"
+           "                [--assets DIR] [--seed N] [--log FILE] [--scene MenuScene|GameScene]\n"
+           "                [--level N] [--script FILE|-]\n";
+}
+
+LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw UsageError(a + " needs a value");
+            }
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--screen") {
+            const std::string& v = value();
+            const auto x = v.find('x');
+            if (x == std::string::npos) {
+                throw UsageError("--screen: \"" + v + "\" is not WIDTHxHEIGHT, e.g. 480x800");
+            }
+            o.screenWidth = ParseNumber("--screen width", v.substr(0, x), 16, 8192);
+            o.screenHeight = ParseNumber("--screen height", v.substr(x + 1), 16, 8192);
+        } else if (a == "--app-id") {
+            o.appId = value();
+        } else if (a == "--data-dir") {
+            o.dataDir = value();
+        } else if (a == "--assets") {
+            o.assetsDir = value();
+        } else if (a == "--seed") {
+            o.seed = ParseNumber<std::uint64_t>("--seed", value(), 0, UINT64_MAX);
+        } else if (a == "--log") {
+            o.logFile = value();
+        } else if (a == "--scene") {
+            o.scene = value();
+            if (o.scene != "MenuScene" && o.scene != "GameScene") {
+                throw UsageError("--scene: \"" + o.scene + "\" is not MenuScene or GameScene");
+            }
+        } else if (a == "--level") {
+            o.level = ParseNumber("--level", value(), 0, 32767);
+        } else if (a == "--script") {
+            o.script = value();
+        } else {
+            throw UsageError("unknown option \"" + a + "\"");
+        }
+    }
+    if (o.headless && !o.script) {
+        throw UsageError("--headless needs --script FILE (or --script - for standard input)");
+    }
+    return o;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,35 @@
+// LaunchOptions: the command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pellmark {
+
+struct LaunchOptions {
+    bool headless = false;
+    int screenWidth = 480;
+    int screenHeight = 800;
+    std::string appId = "zelmo.moravel2";
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> logFile;
+    std::string scene = "MenuScene";
+    std::optional<int> level;
+    std::optional<std::string> script;  // "-" reads standard input
+    bool help = false;
+
+    // Throws UsageError with a message that names the bad option or value.
+    static LaunchOptions Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace pellmark

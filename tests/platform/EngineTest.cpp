@@ -1,0 +1,117 @@
+// Engine: frame order, pointer delivery and scene switching between frames.
+#include "platform/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/FakePlatform.h"
+
+namespace pellmark {
+namespace {
+
+// Writes every call it gets into a shared journal.
+class Journal : public SceneComponent {
+public:
+    Journal(Platform& p, std::string name, std::vector<std::string>& out)
+        : SceneComponent(p), m_name(std::move(name)), m_out(out) {}
+    void Start() override { m_out.push_back(m_name + ".Start"); }
+    void Update() override { m_out.push_back(m_name + ".Update"); }
+    void OnGUI() override { m_out.push_back(m_name + ".OnGUI"); }
+    void OnPointerDown() override { m_out.push_back(m_name + ".Down"); }
+    void OnPointerUp() override { m_out.push_back(m_name + ".Up"); }
+    void OnDisable() override { m_out.push_back(m_name + ".Disable"); }
+    void DescribeState(nlohmann::json& state) const override { state[m_name] = true; }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_out;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string scene : {"A", "B"}) {
+            fake.engine.RegisterScene(scene, [this, scene](Scene& s, Platform& p) {
+                s.AddObject("Game").AddComponent<Journal>(p, scene, journal);
+            });
+        }
+    }
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+
+    std::vector<std::string> journal;  // outlives the engine, which writes to it when it ends
+    test::FakePlatform fake;
+};
+
+TEST_F(EngineTest, FrameRunsPointerCallbacksThenUpdateThenGui) {
+    fake.engine.Start("A");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Start"}));
+
+    fake.PointerDown({10, 10});
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Down", "A.Update", "A.OnGUI"}));
+
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Update", "A.OnGUI"}));
+
+    fake.PointerUp();
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Up", "A.Update", "A.OnGUI"}));
+}
+
+TEST_F(EngineTest, ReleaseInTheFrameOfThePressArrivesOneFrameLater) {
+    fake.engine.Start("A");
+    Take();
+    fake.PointerDown({10, 10});
+    fake.PointerUp();
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Down", "A.Update", "A.OnGUI"}));
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Up", "A.Update", "A.OnGUI"}));
+}
+
+TEST_F(EngineTest, SceneSwitchTakesEffectAfterTheFrame) {
+    fake.engine.Start("A");
+    Take();
+    fake.engine.LoadScene("B");
+    EXPECT_EQ(fake.engine.CurrentSceneName(), "A");
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Update", "A.OnGUI", "A.Disable", "B.Start"}));
+    EXPECT_EQ(fake.engine.CurrentSceneName(), "B");
+    EXPECT_NE(fake.engine.FindObject("Game"), nullptr);
+    EXPECT_EQ(fake.engine.FindObject("SongsPlayer"), nullptr);
+}
+
+TEST_F(EngineTest, UnknownSceneIsRefused) {
+    EXPECT_THROW(fake.engine.Start("Nowhere"), std::invalid_argument);
+    fake.engine.Start("A");
+    EXPECT_THROW(fake.engine.LoadScene("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(EngineTest, StateNamesFrameSceneAndComponentFields) {
+    fake.engine.Start("B");
+    fake.engine.RunFrame(0.016f);
+    fake.engine.RunFrame(0.016f);
+    const auto state = fake.engine.State();
+    EXPECT_EQ(state["frame"], 2);
+    EXPECT_EQ(state["scene"], "B");
+    EXPECT_EQ(state["B"], true);
+}
+
+TEST_F(EngineTest, ClockSumsFrameDeltas) {
+    fake.engine.Start("A");
+    fake.engine.RunFrame(0.5f);
+    fake.engine.RunFrame(0.25f);
+    EXPECT_FLOAT_EQ(fake.platform().clock.DeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(fake.platform().clock.TimeSinceStart(), 0.75f);
+}
+
+TEST_F(EngineTest, PointerPositionIsReportedWithTheOriginAtTheBottomLeft) {
+    fake.PointerMove({30, 100});
+    const Vector3 p = fake.platform().input.MousePosition();
+    EXPECT_EQ(p.x, 30);
+    EXPECT_EQ(p.y, 700);
+}
+
+}  // namespace
+}  // namespace pellmark
