@@ -15,6 +15,12 @@ public:
     virtual std::string PersistentDataPath() const = 0;
     virtual bool FileExists(const std::string& path) const = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;
+    // Replaces the file whole: a crash at any moment leaves the old file or the new one.
+    // Throws std::runtime_error naming the file when it cannot be written; the old file is
+    // then untouched.
+    virtual void WriteFile(const std::string& path, const std::string& contents) = 0;
+    // Renames a file; throws std::runtime_error naming both paths on failure.
+    virtual void MoveFile(const std::string& from, const std::string& to) = 0;
     virtual void OpenURL(const std::string& url) = 0;
     virtual void Quit() = 0;
 };

@@ -116,6 +116,9 @@ nlohmann::json Engine::State() const {
     if (m_scene) {
         m_scene->ForEachComponent([&](const SceneComponent& c) { c.DescribeState(state); });
     }
+    for (const auto& contribute : m_contributors) {
+        contribute(state);
+    }
     return state;
 }
 

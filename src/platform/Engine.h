@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/FrameClock.h"
@@ -49,8 +50,13 @@ public:
     Platform& GetPlatform() { return m_platform; }
     void ResizeScreen(int width, int height);
 
-    // The `state` object of scripted runs: frame, scene, and what each component adds.
+    // The `state` object of scripted runs: frame, scene, what each component adds, then what
+    // each contributor adds (back-end facts such as the web addresses opened).
     nlohmann::json State() const;
+    using StateContributor = std::function<void(nlohmann::json&)>;
+    void AddStateContributor(StateContributor contributor) {
+        m_contributors.push_back(std::move(contributor));
+    }
 
     // IScenes
     void LoadScene(const std::string& name) override;
@@ -78,6 +84,7 @@ private:
     std::map<std::string, SceneBuilder> m_builders;
     std::unique_ptr<Scene> m_scene;
     std::string m_pendingScene;
+    std::vector<StateContributor> m_contributors;
 };
 
 }  // namespace pellmark

@@ -2,12 +2,10 @@
 #include "support/FakePlatform.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
+#include "platform/Files.h"
 
 namespace pellmark::test {
 
@@ -57,18 +55,18 @@ std::optional<std::string> FakeResources::LoadText(const std::string& path) {
     return it->second;
 }
 
-bool FakeAppServices::FileExists(const std::string& path) const {
-    return std::filesystem::is_regular_file(path);
-}
+bool FakeAppServices::FileExists(const std::string& path) const { return files::Exists(path); }
 
 std::optional<std::string> FakeAppServices::ReadFile(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return files::Read(path);
+}
+
+void FakeAppServices::WriteFile(const std::string& path, const std::string& contents) {
+    files::WriteAtomically(path, contents);
+}
+
+void FakeAppServices::MoveFile(const std::string& from, const std::string& to) {
+    files::Rename(from, to);
 }
 
 bool RecordingLog::Contains(const std::string& line) const {

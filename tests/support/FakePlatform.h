@@ -83,6 +83,8 @@ public:
     std::string PersistentDataPath() const override { return m_dataDir; }
     bool FileExists(const std::string& path) const override;
     std::optional<std::string> ReadFile(const std::string& path) const override;
+    void WriteFile(const std::string& path, const std::string& contents) override;
+    void MoveFile(const std::string& from, const std::string& to) override;
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quitRequested = true; }
 
