@@ -75,7 +75,7 @@ bool ScriptRunner::Execute(const std::string& line) {
         if (n < 0.0f || n != static_cast<float>(static_cast<long>(n))) {
             throw ScriptError("the frame count must be a whole number");
         }
-        for (long i = 0; i < static_cast<long>(n); ++i) {
+        for (long i = 0; i < static_cast<long>(n) && !Stopped(); ++i) {
             Frame();
         }
     } else if (cmd == "down" || cmd == "move") {
@@ -120,7 +120,7 @@ bool ScriptRunner::Execute(const std::string& line) {
     } else {
         throw ScriptError("unknown command \"" + cmd + "\"");
     }
-    return true;
+    return !Stopped();
 }
 
 }  // namespace pellmark

@@ -37,13 +37,18 @@ public:
 
     float DeltaSeconds() const { return m_deltaMs / 1000.0f; }
 
+    // Asked after every frame: true ends the run with status 0 after that frame (the game quit).
+    void StopWhen(std::function<bool()> stop) { m_stop = std::move(stop); }
+
 private:
     void Frame() { m_engine.RunFrame(DeltaSeconds()); }
+    bool Stopped() const { return m_stop && m_stop(); }
 
     Engine& m_engine;
     std::ostream& m_stateOut;
     std::ostream& m_errors;
     ShotWriter m_shot;
+    std::function<bool()> m_stop;
     float m_deltaMs = 16.0f;
 };
 
