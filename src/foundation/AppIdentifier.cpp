@@ -28,7 +28,9 @@ AppIdentifier::AppId AppIdentifier::currentApp() {
     throw UnknownAppError("unknown application identifier \"" + id + "\"");
 }
 
-const char* AppIdentifier::Identifier(AppId app) { return kIdentifiers[app]; }
+const char* AppIdentifier::Identifier(AppId app) {
+    return kIdentifiers[app];
+}
 
 bool AppIdentifier::ShowRateAppPanel() {
     const AppId app = currentApp();
@@ -37,10 +39,13 @@ bool AppIdentifier::ShowRateAppPanel() {
 
 std::string AppIdentifier::RateAppPanelUrl() {
     switch (currentApp()) {
-        case Moravel: return settings::Variants[Moravel].storePageUrl;
-        case Ormund: return settings::Variants[Ormund].storePageUrl;
+        case Moravel:
+            return settings::Variants[Moravel].storePageUrl;
+        case Ormund:
+            return settings::Variants[Ormund].storePageUrl;
         case Kestrin:
-        case Larvok: return settings::DeveloperPageUrl;
+        case Larvok:
+            return settings::DeveloperPageUrl;
     }
     return settings::DeveloperPageUrl;
 }
@@ -52,8 +57,10 @@ std::vector<std::string> AppIdentifier::SongsList() {
         case Moravel:
             return {"songs/morning_canvas", "songs/gallery_walk", "songs/quiet_brush",
                     "songs/amber_light", "songs/linen_waltz"};
-        case Kestrin: return {"songs/high_meadow", "songs/quiet_brush"};
-        case Larvok: return {};
+        case Kestrin:
+            return {"songs/high_meadow", "songs/quiet_brush"};
+        case Larvok:
+            return {};
         case Ormund:
             return {"songs/harbour_lanterns", "songs/high_meadow", "songs/slow_tide",
                     "songs/evening_frame"};
@@ -76,7 +83,9 @@ std::string AppIdentifier::AdService::InterstitialId() {
     return s ? s->adInterstitialId : "";
 }
 
-bool AppIdentifier::AdService::AvailableForKids() { return currentApp() != Kestrin; }
+bool AppIdentifier::AdService::AvailableForKids() {
+    return currentApp() != Kestrin;
+}
 
 std::string AppIdentifier::AdService::ContentRating() {
     return currentApp() == Kestrin ? "MA" : "T";

@@ -6,10 +6,10 @@
 namespace pellmark::settings {
 
 struct VariantSettings {
-    const char* storePageUrl;        // the variant's own store page (rating)
-    const char* adApplicationId;     // application id issued by the ad service
-    const char* adBannerId;          // banner ad-unit id
-    const char* adInterstitialId;    // interstitial ad-unit id; empty for no full-screen ads
+    const char* storePageUrl;      // the variant's own store page (rating)
+    const char* adApplicationId;   // application id issued by the ad service
+    const char* adBannerId;        // banner ad-unit id
+    const char* adInterstitialId;  // interstitial ad-unit id; empty for no full-screen ads
 };
 
 // The maker's developer page in the store.

@@ -32,10 +32,18 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const char* ToString(BlockRotation rotation) { return NameAt(kRotationNames, rotation); }
-const char* ToString(MyTouchEventType type) { return NameAt(kTouchNames, type); }
-const char* ToString(LevelSaveDataState state) { return NameAt(kStateNames, state); }
-const char* ToString(EWindowName name) { return NameAt(kWindowNames, static_cast<int>(name)); }
+const char* ToString(BlockRotation rotation) {
+    return NameAt(kRotationNames, rotation);
+}
+const char* ToString(MyTouchEventType type) {
+    return NameAt(kTouchNames, type);
+}
+const char* ToString(LevelSaveDataState state) {
+    return NameAt(kStateNames, state);
+}
+const char* ToString(EWindowName name) {
+    return NameAt(kWindowNames, static_cast<int>(name));
+}
 
 std::optional<BlockRotation> BlockRotationFromName(std::string_view name) {
     for (size_t i = 0; i < kRotationNames.size(); ++i) {

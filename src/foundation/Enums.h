@@ -54,7 +54,13 @@ enum LevelSaveDataState : std::int32_t {
     RESOLVED = 3,
 };
 
-enum class EWindowName : std::int32_t { None = 0, MainMenu = 1, OtherGames = 2, Levels = 3, SplashScreen = 4 };
+enum class EWindowName : std::int32_t {
+    None = 0,
+    MainMenu = 1,
+    OtherGames = 2,
+    Levels = 3,
+    SplashScreen = 4
+};
 
 // Names as the save files and the `state` output spell them.
 const char* ToString(BlockRotation rotation);

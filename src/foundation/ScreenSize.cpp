@@ -5,7 +5,9 @@
 
 namespace pellmark {
 
-void ScreenSize::Bind(const IScreen* screen) { s_screen = screen; }
+void ScreenSize::Bind(const IScreen* screen) {
+    s_screen = screen;
+}
 
 void ScreenSize::Reset() {
     s_screen = nullptr;

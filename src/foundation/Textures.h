@@ -23,7 +23,8 @@ struct Textures {
         "nextLevelPanel/nextLevelPanel_btnNextLevel_released";
     static constexpr const char* NextLevel_BtnNextLevelPressed =
         "nextLevelPanel/nextLevelPanel_btnNextLevel_pressed";
-    static constexpr const char* NextLevel_BtnBack = "nextLevelPanel/nextLevelPanel_btnBack_released";
+    static constexpr const char* NextLevel_BtnBack =
+        "nextLevelPanel/nextLevelPanel_btnBack_released";
     static constexpr const char* NextLevel_BtnBackPressed =
         "nextLevelPanel/nextLevelPanel_btnBack_pressed";
     static constexpr const char* RateTheApp_Bgd = "rateAppPanel/rate_dialog";

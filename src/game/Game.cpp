@@ -1,12 +1,76 @@
-// Game: level controller.
+// Game: the item list with its frame step and GUI pass.
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "game/GamePage.h"
+#include "game/Item.h"
 
 namespace pellmark {
 
 Game::Game(int levelId, GamePage* page) : gamePage(page), actualLevelId(levelId) {}
 
-Platform& Game::GetPlatform() const { return gamePage->GetPlatform(); }
+Game::~Game() {
+    ClearItems();
+}
+
+Platform& Game::GetPlatform() const {
+    return gamePage->GetPlatform();
+}
+
+void Game::AddToComponents(Item* item) {
+    itemsList.push_back(item);
+}
+
+void Game::RemoveFromComponents(Item* item) {
+    std::erase(itemsList, item);
+}
+
+int Game::CompareByDrawPriority(const Item& i1, const Item& i2) {
+    return static_cast<int>(i1.DrawPriority()) - static_cast<int>(i2.DrawPriority());
+}
+
+void Game::ClearItems() {
+    itemsList.clear();
+    m_ownedItems.clear();
+}
+
+void Game::LoadContent() {
+    for (Item* item : itemsList) {
+        item->LoadContent();
+    }
+}
+
+void Game::Init() {
+    blockDrawing = false;
+    isLevelResolved = false;
+    for (Item* item : itemsList) {
+        item->Init();
+    }
+}
+
+void Game::Update(TimeSpan elapsedTime) {
+    // By index, so that an item made during the step is updated in the same frame.
+    for (size_t i = 0; i < itemsList.size(); ++i) {
+        itemsList[i]->Update(elapsedTime);
+    }
+}
+
+void Game::Draw() {
+    if (blockDrawing) {
+        return;
+    }
+    if (drawPriorityHasChange) {
+        std::stable_sort(itemsList.begin(), itemsList.end(), [](const Item* a, const Item* b) {
+            return CompareByDrawPriority(*a, *b) < 0;
+        });
+        drawPriorityHasChange = false;
+    }
+    for (Item* item : itemsList) {
+        item->Draw();
+    }
+}
+
+void Game::onTouchEvent(MyTouchEventType, Vector2, float) {}
 
 }  // namespace pellmark

@@ -1,8 +1,10 @@
-// GamePage: scene start, frame step, and the pointer-to-touch translation.
+// GamePage: scene start, frame step, and the pointer-to-touch translation of the game scene.
 #include "game/GamePage.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "foundation/ScreenSize.h"
 #include "game/Game.h"
 
 namespace pellmark {
@@ -10,17 +12,103 @@ namespace pellmark {
 GamePage::GamePage(Platform& platform) : SceneComponent(platform) {}
 GamePage::~GamePage() = default;
 
-void GamePage::Start() { game = std::make_unique<Game>(selectedLevelId, this); }
-void GamePage::Update() {}
-void GamePage::OnGUI() {}
-void GamePage::OnPointerDown() {}
-void GamePage::OnPointerUp() {}
+void GamePage::Start() {
+    const int levelId = selectedLevelId;
+    game = std::make_unique<Game>(levelId, this);
+    game->LoadContent();
+    game->Init();
+}
+
+void GamePage::Update() {
+    const float delta = GetPlatform().clock.DeltaTime();
+    const int ms = static_cast<int>(delta * 1000.0f);
+    game->Update(TimeSpan::FromMilliseconds(ms));
+    if (m_isMouseDown) {
+        m_clickTimer += delta;
+        UpdateDrag();
+    }
+}
+
+void GamePage::OnGUI() {
+    game->Draw();
+}
+
+void GamePage::OnPointerDown() {
+    m_isMouseDown = true;
+    m_clickTimer = 0.0f;
+    SendTouch(PRESSED, ConvertedPointer(), 0.0f);
+}
+
+void GamePage::OnPointerUp() {
+    Release();
+}
+
 void GamePage::OnDisable() {}
-void GamePage::OnScreenSizeChanged() {}
-void GamePage::DescribeState(nlohmann::json&) const {}
-Vector3 GamePage::ConvertMousePos(Vector3 p) const { return p; }
-bool GamePage::IsMouseOnScreen(Vector3) const { return true; }
-void GamePage::UpdateDrag() {}
-void GamePage::Release() {}
+
+void GamePage::OnScreenSizeChanged() {
+    GetPlatform().log.Write("screen size changed");
+}
+
+Vector3 GamePage::ConvertMousePos(Vector3 mousePos) const {
+    return {mousePos.x, static_cast<float>(ScreenSize::Height()) - mousePos.y, mousePos.z};
+}
+
+bool GamePage::IsMouseOnScreen(Vector3 p) const {
+    return 0.0f < p.x && p.x < static_cast<float>(ScreenSize::Width()) && 0.0f < p.y &&
+           p.y < static_cast<float>(ScreenSize::Height());
+}
+
+Vector2 GamePage::ConvertedPointer() const {
+    const Vector3 p = ConvertMousePos(GetPlatform().input.MousePosition());
+    return {p.x, p.y};
+}
+
+void GamePage::UpdateDrag() {
+    const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
+    const Vector2 cur{converted.x, converted.y};
+    if (m_mousePrevPos.Length() == 0.0f) {
+        // The first tracking step of a press only records where the pointer is.
+        m_mousePrevPos = cur;
+        return;
+    }
+    if (!IsMouseOnScreen(converted)) {
+        // Leaving the screen ends the press at once; the platform's own release follows later.
+        Release();
+        return;
+    }
+    if ((m_mousePrevPos - cur).Length() == 0.0f) {
+        return;
+    }
+    m_isDragActive = true;
+    SendTouch(DRAG, cur, cur.x - m_mousePrevPos.x);
+    m_mousePrevPos = cur;
+}
+
+void GamePage::Release() {
+    if (m_mousePrevPos.Length() != 0.0f) {
+        m_mousePrevPos = {0.0f, 0.0f};
+    }
+    const Vector2 pos = ConvertedPointer();
+    if (!m_isDragActive && m_clickTimer < m_clickTime) {
+        GetPlatform().log.Write("onmouseClick");
+        SendTouch(TAP, pos, 0.0f);
+    }
+    SendTouch(RELEASED, pos, 0.0f);
+    m_isMouseDown = false;
+    m_isDragActive = false;
+    m_clickTimer = 0.0f;
+}
+
+void GamePage::SendTouch(MyTouchEventType type, Vector2 pos, float flickLength) {
+    game->onTouchEvent(type, pos, flickLength);
+}
+
+void GamePage::DescribeState(nlohmann::json& state) const {
+    state["level"] = game ? game->ActualLevelId() : selectedLevelId;
+    state["resolved"] = game && game->IsLevelResolved();
+    if (!state.contains("clickables")) {
+        state["clickables"] = nlohmann::json::array();
+    }
+}
 
 }  // namespace pellmark

@@ -8,15 +8,24 @@ namespace pellmark {
 
 const char* TextAnchorName(TextAnchor anchor) {
     switch (anchor) {
-        case TextAnchor::UpperLeft: return "UpperLeft";
-        case TextAnchor::UpperCenter: return "UpperCenter";
-        case TextAnchor::UpperRight: return "UpperRight";
-        case TextAnchor::MiddleLeft: return "MiddleLeft";
-        case TextAnchor::MiddleCenter: return "MiddleCenter";
-        case TextAnchor::MiddleRight: return "MiddleRight";
-        case TextAnchor::LowerLeft: return "LowerLeft";
-        case TextAnchor::LowerCenter: return "LowerCenter";
-        case TextAnchor::LowerRight: return "LowerRight";
+        case TextAnchor::UpperLeft:
+            return "UpperLeft";
+        case TextAnchor::UpperCenter:
+            return "UpperCenter";
+        case TextAnchor::UpperRight:
+            return "UpperRight";
+        case TextAnchor::MiddleLeft:
+            return "MiddleLeft";
+        case TextAnchor::MiddleCenter:
+            return "MiddleCenter";
+        case TextAnchor::MiddleRight:
+            return "MiddleRight";
+        case TextAnchor::LowerLeft:
+            return "LowerLeft";
+        case TextAnchor::LowerCenter:
+            return "LowerCenter";
+        case TextAnchor::LowerRight:
+            return "LowerRight";
     }
     return "UpperLeft";
 }
@@ -27,12 +36,15 @@ GuiTransform GuiTransform::RotatedAbout(float degrees, Vector2 pivot) const {
     const float cs = static_cast<float>(std::cos(rad));
     const float sn = static_cast<float>(std::sin(rad));
     // R maps p to pivot + rot(p - pivot), with rot = [cs -sn; sn cs].
-    const GuiTransform r{cs, sn, -sn, cs, pivot.x - cs * pivot.x + sn * pivot.y,
+    const GuiTransform r{cs,
+                         sn,
+                         -sn,
+                         cs,
+                         pivot.x - cs * pivot.x + sn * pivot.y,
                          pivot.y - sn * pivot.x - cs * pivot.y};
     // Result = R ∘ this.
-    return GuiTransform{r.a * a + r.c * b,        r.b * a + r.d * b,
-                        r.a * c + r.c * d,        r.b * c + r.d * d,
-                        r.a * tx + r.c * ty + r.tx, r.b * tx + r.d * ty + r.ty};
+    return GuiTransform{r.a * a + r.c * b, r.b * a + r.d * b,          r.a * c + r.c * d,
+                        r.b * c + r.d * d, r.a * tx + r.c * ty + r.tx, r.b * tx + r.d * ty + r.ty};
 }
 
 void RecordingGui::BeginPass() {

@@ -13,16 +13,9 @@ Engine::Engine(EngineServices services, int screenWidth, int screenHeight,
       m_clock(services.clock),
       m_input(*this),
       m_gui(defaultLabelStyle),
-      m_platform{*this,
-                 m_input,
-                 *this,
-                 services.clock,
-                 m_gui,
-                 services.resources,
-                 services.audio,
-                 services.app,
-                 services.log,
-                 services.random} {}
+      m_platform{
+          *this,          m_input,      *this,        services.clock, m_gui, services.resources,
+          services.audio, services.app, services.log, services.random} {}
 
 Engine::~Engine() {
     if (m_scene) {

@@ -45,7 +45,7 @@ struct GuiTransform {
 };
 
 class IGui {
-public:
+  public:
     virtual ~IGui() = default;
 
     // The tint multiplied into every texture drawn.
@@ -61,7 +61,9 @@ public:
     virtual void RotateAroundPivot(float degrees, Vector2 pivot) = 0;
 
     virtual void Label(const Rect& rect, const std::string& text, const LabelStyle& style) = 0;
-    void Label(const Rect& rect, const std::string& text) { Label(rect, text, DefaultLabelStyle()); }
+    void Label(const Rect& rect, const std::string& text) {
+        Label(rect, text, DefaultLabelStyle());
+    }
     virtual LabelStyle DefaultLabelStyle() const = 0;
 };
 

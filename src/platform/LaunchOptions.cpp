@@ -12,8 +12,8 @@ T ParseNumber(const std::string& option, const std::string& text, T min, T max) 
     const auto* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || value < min || value > max) {
-        throw UsageError(option + ": \"" + text + "\" is not a number from " +
-                         std::to_string(min) + " to " + std::to_string(max));
+        throw UsageError(option + ": \"" + text + "\" is not a number from " + std::to_string(min) +
+                         " to " + std::to_string(max));
     }
     return value;
 }

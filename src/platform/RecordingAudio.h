@@ -13,7 +13,7 @@
 namespace pellmark {
 
 class RecordingAudioSource : public IAudioSource {
-public:
+  public:
     explicit RecordingAudioSource(const IClock& clock) : m_clock(clock) {}
 
     void PlayOneShot(const AudioClip* clip) override;
@@ -30,7 +30,7 @@ public:
     std::vector<std::string> TakeOneShots();
     const std::vector<std::string>& AllOneShots() const { return m_allOneShots; }
 
-private:
+  private:
     // Position the clip would have reached by now, unclamped.
     double RawTime() const;
     double Duration() const;
@@ -38,20 +38,20 @@ private:
     const IClock& m_clock;
     const AudioClip* m_clip = nullptr;
     bool m_playing = false;
-    double m_position = 0.0;     // while paused, or at the moment playing started
-    double m_startedAt = 0.0;    // clock time when playing started
+    double m_position = 0.0;   // while paused, or at the moment playing started
+    double m_startedAt = 0.0;  // clock time when playing started
     std::vector<std::string> m_newOneShots;
     std::vector<std::string> m_allOneShots;
 };
 
 class RecordingAudio : public IAudio {
-public:
+  public:
     explicit RecordingAudio(const IClock& clock) : m_clock(clock) {}
     std::unique_ptr<IAudioSource> CreateSource() override {
         return std::make_unique<RecordingAudioSource>(m_clock);
     }
 
-private:
+  private:
     const IClock& m_clock;
 };
 

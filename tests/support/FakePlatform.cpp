@@ -55,7 +55,9 @@ std::optional<std::string> FakeResources::LoadText(const std::string& path) {
     return it->second;
 }
 
-bool FakeAppServices::FileExists(const std::string& path) const { return files::Exists(path); }
+bool FakeAppServices::FileExists(const std::string& path) const {
+    return files::Exists(path);
+}
 
 std::optional<std::string> FakeAppServices::ReadFile(const std::string& path) const {
     return files::Read(path);
@@ -75,8 +77,7 @@ bool RecordingLog::Contains(const std::string& line) const {
 
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)
     : random(RandomSource::FromSeed(seed)),
-      engine(EngineServices{clock, resources, audio, app, log, random}, screenWidth,
-             screenHeight) {
+      engine(EngineServices{clock, resources, audio, app, log, random}, screenWidth, screenHeight) {
     // Class-level state of the game starts fresh for every test.
     ScreenSize::Reset();
     ScreenSize::Bind(&engine);

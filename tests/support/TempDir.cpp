@@ -9,7 +9,8 @@
 namespace pellmark::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pellmark-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pellmark-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary directory");
     }

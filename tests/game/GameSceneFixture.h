@@ -1,0 +1,30 @@
+// GameSceneFixture: a running game scene on the fake platform, for tests of items and the
+// controller.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "game/GamePage.h"
+#include "support/FakePlatform.h"
+
+namespace pellmark::test {
+
+class GameSceneFixture : public ::testing::Test {
+  protected:
+    explicit GameSceneFixture(int width = 480, int height = 800) : fake(width, height) {
+        fake.engine.RegisterScene("GameScene", [](Scene& s, Platform& p) {
+            s.AddObject("Game").AddComponent<GamePage>(p);
+        });
+        fake.engine.Start("GameScene");
+        game = fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+    }
+
+    // Runs one frame of the scene: items updated, then drawn.
+    void Frame(float seconds = 0.016f) { fake.engine.RunFrame(seconds); }
+
+    FakePlatform fake;
+    Game* game = nullptr;
+};
+
+}  // namespace pellmark::test
