@@ -1,0 +1,50 @@
+// LaunchOptions: the command line, its defaults and its errors.
+#include "platform/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace pellmark {
+namespace {
+
+TEST(LaunchOptionsTest, DefaultsAndEveryOption) {
+    const auto d = LaunchOptions::Parse({});
+    EXPECT_FALSE(d.headless);
+    EXPECT_EQ(d.screenWidth, 480);
+    EXPECT_EQ(d.screenHeight, 800);
+    EXPECT_EQ(d.appId, "zelmo.moravel2");
+    EXPECT_EQ(d.scene, "MenuScene");
+
+    const auto o =
+        LaunchOptions::Parse({"--headless", "--screen", "1080x1920", "--app-id", "zelmo.kestrin",
+                              "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed", "42", "--log",
+                              "/tmp/l", "--scene", "GameScene", "--level", "3", "--script", "-"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 1920);
+    EXPECT_EQ(o.appId, "zelmo.kestrin");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.logFile, "/tmp/l");
+    EXPECT_EQ(o.scene, "GameScene");
+    EXPECT_EQ(o.level, 3);
+    EXPECT_EQ(o.script, "-");
+}
+
+TEST(LaunchOptionsTest, BadInputIsAUsageErrorNamingIt) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fly"},        {"--screen", "480"}, {"--screen", "0x800"},    {"--screen", "ax1"},
+        {"--seed", "-1"}, {"--level", "x"},    {"--scene", "Menu"},      {"--headless"},
+        {"--log"},        {"--level", "-2"},   {"--screen", "480x800x2"}};
+    for (const auto& args : bad) {
+        try {
+            LaunchOptions::Parse(args);
+            ADD_FAILURE() << "accepted " << args[0];
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(args[0]), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pellmark
