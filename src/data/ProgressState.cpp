@@ -1,0 +1,29 @@
+// ProgressState: the progress record as JSON.
+#include "data/ProgressState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/XML_Manager.h"
+
+namespace pellmark {
+
+void DescribeProgress(nlohmann::json& state) {
+    const XML_Manager* manager = XML_Manager::InstanceIfCreated();
+    const SaveData* data = manager != nullptr ? manager->SavedDataIfLoaded() : nullptr;
+    if (data == nullptr) {
+        return;
+    }
+    nlohmann::json levels = nlohmann::json::array();
+    if (!data->difficultLevels.empty()) {
+        for (const LevelSaveData& level : data->difficultLevels.front().levels) {
+            levels.push_back(ToString(level.state));
+        }
+    }
+    state["progress"] = {{"sound", data->isSoundEnabled},
+                         {"music", data->isMusicEnabled},
+                         {"lastSongIndex", data->lastSongIndex},
+                         {"appRated", data->appRated},
+                         {"levels", std::move(levels)}};
+}
+
+}  // namespace pellmark

@@ -1,0 +1,74 @@
+// XmlOutput: document building and range-checked numbers.
+#include "data/XmlOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "data/ValueForms.h"
+
+namespace pellmark {
+
+pugi::xml_node XmlOutput::AddRoot(const char* name) {
+    return m_document.append_child(name);
+}
+
+pugi::xml_node XmlOutput::AddText(pugi::xml_node parent, const char* name, std::string_view text) {
+    pugi::xml_node element = parent.append_child(name);
+    element.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+    return element;
+}
+
+pugi::xml_node XmlOutput::AddInt(pugi::xml_node parent, const char* name, long long value) {
+    if (value < kSmallestStoredInt || value > kLargestStoredInt) {
+        throw std::out_of_range(std::string("cannot store <") + name + "> " +
+                                std::to_string(value) + ": outside -32768 to 32767");
+    }
+    return AddText(parent, name, std::to_string(value));
+}
+
+pugi::xml_node XmlOutput::AddWholeNumber(pugi::xml_node parent, const char* name, float value) {
+    if (std::floor(value) != value) {  // NaN lands here; infinities fail the range check below
+        std::ostringstream text;
+        text << value;
+        throw std::out_of_range(std::string("cannot store <") + name + "> " + text.str() +
+                                ": not a whole number");
+    }
+    return AddInt(parent, name, static_cast<long long>(std::max(-1e9f, std::min(value, 1e9f))));
+}
+
+pugi::xml_node XmlOutput::AddName(pugi::xml_node parent, const char* name,
+                                  const char* enumeratorName, int value) {
+    if (*enumeratorName == '\0') {
+        throw std::out_of_range(std::string("cannot store <") + name + "> " +
+                                std::to_string(value) + ": no such enumerator");
+    }
+    return AddText(parent, name, enumeratorName);
+}
+
+// pugixml would indent the element children of an element that also holds text, which puts
+// white space into that text; such an element is written on one line instead, as XML writers
+// usually do with mixed content.
+std::string XmlOutput::ToString() const {
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    const pugi::xml_node root = m_document.document_element();
+    out << '<' << root.name() << ">\n";
+    for (const pugi::xml_node child : root.children()) {
+        const bool mixed = child.find_child([](pugi::xml_node n) {
+            return n.type() == pugi::node_pcdata;
+        }) && child.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+        if (mixed) {
+            out << "  ";
+            child.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+            out << '\n';
+        } else {
+            child.print(out, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+        }
+    }
+    out << "</" << root.name() << ">\n";
+    return out.str();
+}
+
+}  // namespace pellmark

@@ -1,0 +1,150 @@
+// XmlSource: parsing, required elements and attributes, and value conversion with located errors.
+#include "data/XmlSource.h"
+
+#include <algorithm>
+
+#include "data/ValueForms.h"
+
+namespace pellmark {
+namespace {
+
+constexpr const char* kIntForm = "a whole number from -32768 to 32767";
+constexpr const char* kBoolForm = "true or false";
+constexpr const char* kStateForm =
+    "a level state (LOCKED, LOCKED_BUT_WITH_INFORMATION, OPEN or RESOLVED)";
+constexpr const char* kRotationForm = "one of ROT_0, ROT_90, ROT_180, ROT_270";
+
+std::string ElementName(pugi::xml_node element) {
+    return std::string("<") + element.name() + ">";
+}
+
+}  // namespace
+
+XmlSource::XmlSource(std::string name, std::string_view text)
+    : m_name(std::move(name)), m_text(text) {}
+
+void XmlSource::Parse(pugi::xml_document& document) const {
+    const pugi::xml_parse_result result =
+        document.load_buffer(m_text.data(), m_text.size(), pugi::parse_default);
+    if (!result) {
+        document.reset();
+        throw DataFileError(Where(result.offset) + ": not well-formed XML (" +
+                            result.description() + ")");
+    }
+}
+
+void XmlSource::Fail(pugi::xml_node at, const std::string& problem) const {
+    throw DataFileError(Where(at.offset_debug()) + ": " + problem);
+}
+
+pugi::xml_node XmlSource::RequiredChild(pugi::xml_node parent, const char* name) const {
+    const pugi::xml_node child = parent.child(name);
+    if (!child) {
+        Fail(parent, ElementName(parent) + " has no <" + name + "> element");
+    }
+    return child;
+}
+
+template <class Parser>
+auto XmlSource::ChildValue(pugi::xml_node parent, const char* name, Parser parse,
+                           const char* expected) const {
+    const pugi::xml_node child = RequiredChild(parent, name);
+    const std::string text = Text(child);
+    const auto value = parse(text);
+    if (!value) {
+        Fail(child, ElementName(child) + " holds \"" + text + "\", which is not " + expected);
+    }
+    return *value;
+}
+
+template <class Parser>
+auto XmlSource::AttributeValue(pugi::xml_node element, const char* name, Parser parse,
+                               const char* expected) const {
+    const std::string text = AttributeText(element, name);
+    const auto value = parse(text);
+    if (!value) {
+        Fail(element,
+             ElementName(element) + " attribute " + name + "=\"" + text + "\" is not " + expected);
+    }
+    return *value;
+}
+
+int XmlSource::ChildInt(pugi::xml_node parent, const char* name) const {
+    return ChildValue(parent, name, ParseStoredInt, kIntForm);
+}
+
+bool XmlSource::ChildBool(pugi::xml_node parent, const char* name) const {
+    return ChildValue(parent, name, ParseStoredBool, kBoolForm);
+}
+
+LevelSaveDataState XmlSource::ChildState(pugi::xml_node parent, const char* name) const {
+    return ChildValue(parent, name, ParseStoredState, kStateForm);
+}
+
+BlockRotation XmlSource::ChildRotation(pugi::xml_node parent, const char* name) const {
+    return ChildValue(parent, name, ParseStoredRotation, kRotationForm);
+}
+
+std::string XmlSource::ChildText(pugi::xml_node parent, const char* name) const {
+    return Text(RequiredChild(parent, name));
+}
+
+int XmlSource::AttributeInt(pugi::xml_node element, const char* name) const {
+    return AttributeValue(element, name, ParseStoredInt, kIntForm);
+}
+
+bool XmlSource::AttributeBool(pugi::xml_node element, const char* name) const {
+    return AttributeValue(element, name, ParseStoredBool, kBoolForm);
+}
+
+std::string XmlSource::AttributeText(pugi::xml_node element, const char* name) const {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) {
+        Fail(element, ElementName(element) + " has no attribute " + name);
+    }
+    return attribute.value();
+}
+
+std::string XmlSource::Text(pugi::xml_node element) {
+    std::string text;
+    for (const pugi::xml_node node : Descendants(element, nullptr)) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            text += node.value();
+        }
+    }
+    return text;
+}
+
+// Walks the tree without recursion, so that deeply nested input cannot exhaust the stack.
+std::vector<pugi::xml_node> XmlSource::Descendants(pugi::xml_node root, const char* name) {
+    std::vector<pugi::xml_node> found;
+    pugi::xml_node node = root.first_child();
+    while (node && node != root) {
+        if (name == nullptr ||
+            (node.type() == pugi::node_element && std::string_view(node.name()) == name)) {
+            found.push_back(node);
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+        }
+        if (node != root) {
+            node = node.next_sibling();
+        }
+    }
+    return found;
+}
+
+std::string XmlSource::Where(std::ptrdiff_t offset) const {
+    std::string where = "\"" + m_name + "\"";
+    if (offset >= 0 && static_cast<size_t>(offset) <= m_text.size()) {
+        const auto line = 1 + std::count(m_text.begin(), m_text.begin() + offset, '\n');
+        where += ", line " + std::to_string(line);
+    }
+    return where;
+}
+
+}  // namespace pellmark

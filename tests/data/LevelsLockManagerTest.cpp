@@ -1,0 +1,289 @@
+// LevelsLockManager: the first-run record and every transition of resolving a level.
+#include "data/LevelsLockManager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/DataFixture.h"
+#include "data/XML_Manager.h"
+
+namespace pellmark {
+namespace {
+
+constexpr auto I = LOCKED_BUT_WITH_INFORMATION;
+using States = std::vector<LevelSaveDataState>;
+
+SaveData Record(const States& world0, std::optional<LevelSaveDataState> world1 = std::nullopt) {
+    SaveData data;
+    std::vector<LevelSaveData> levels;
+    for (size_t i = 0; i < world0.size(); ++i) {
+        levels.emplace_back(static_cast<int>(i), world0[i]);
+    }
+    data.difficultLevels.emplace_back(0, OPEN, 0, std::move(levels));
+    if (world1) {
+        data.difficultLevels.emplace_back(1, *world1, 0, std::vector<LevelSaveData>{{0, OPEN}});
+    }
+    return data;
+}
+
+Level LevelWithId(int id) {
+    Level level;
+    level.id = id;
+    return level;
+}
+
+States StatesOf(const SaveData& data) {
+    States states;
+    for (const LevelSaveData& level : data.difficultLevels[0].levels) {
+        states.push_back(level.state);
+    }
+    return states;
+}
+
+class LevelsLockManagerTest : public test::DataFixture {
+  protected:
+    void UseCatalogue(const std::string& world0) {
+        XML_Manager::Reset();
+        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        SetCatalogue({world0});
+        XML_Manager::Instance();
+    }
+};
+
+TEST_F(LevelsLockManagerTest, FirstRunOpensTheFirstLevelOfEveryWorldAndTheWorldWithIdZero) {
+    const std::vector<DifficultLevel> catalogue = {
+        {3, {LevelWithId(0), LevelWithId(1)}},
+        {0, {LevelWithId(2), LevelWithId(0), LevelWithId(1)}},
+    };
+    const SaveData data = LevelsLockManager::CreateDataForTheFirstRun(catalogue);
+
+    EXPECT_TRUE(data.isMusicEnabled);
+    EXPECT_TRUE(data.isSoundEnabled);
+    EXPECT_EQ(data.lastSongIndex, 0);
+    EXPECT_FALSE(data.appRated);
+    ASSERT_EQ(data.difficultLevels.size(), 2u);
+    EXPECT_EQ(data.difficultLevels[0],
+              DifficultLevelSaveData(3, LOCKED, 0, {{0, OPEN}, {1, LOCKED}}));
+    EXPECT_EQ(data.difficultLevels[1],
+              DifficultLevelSaveData(0, OPEN, 0, {{2, LOCKED}, {0, OPEN}, {1, LOCKED}}));
+    EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), -1);
+    EXPECT_EQ(LevelsLockManager::NextLevelId(), -1);
+}
+
+TEST_F(LevelsLockManagerTest, ResolvingALevel) {
+    struct Case {
+        const char* what;
+        std::string catalogue;  // world 0: 'o' a level, 's' a stayLocked level
+        States before;
+        std::optional<LevelSaveDataState> world1;
+        int level;
+        States after;
+        int resolved, nextWorld, nextLevel;
+    };
+    const Case cases[] = {
+        {"first time opens the next",
+         "ooo",
+         {OPEN, LOCKED, LOCKED},
+         {},
+         0,
+         {RESOLVED, OPEN, LOCKED},
+         1,
+         0,
+         1},
+        {"second time opens nothing",
+         "ooo",
+         {RESOLVED, LOCKED, LOCKED},
+         {},
+         0,
+         {RESOLVED, LOCKED, LOCKED},
+         1,
+         0,
+         1},
+        {"the walk passes over open levels",
+         "oooo",
+         {OPEN, OPEN, LOCKED, LOCKED},
+         {},
+         0,
+         {RESOLVED, OPEN, OPEN, LOCKED},
+         1,
+         0,
+         1},
+        {"the walk passes over LOCKED_BUT_WITH_INFORMATION",
+         "ooo",
+         {OPEN, I, LOCKED},
+         {},
+         0,
+         {RESOLVED, I, OPEN},
+         1,
+         0,
+         1},
+        {"the walk may find nothing",
+         "ooo",
+         {OPEN, OPEN, RESOLVED},
+         {},
+         0,
+         {RESOLVED, OPEN, RESOLVED},
+         2,
+         0,
+         1},
+        {"a middle level",
+         "ooooo",
+         {RESOLVED, OPEN, LOCKED, LOCKED, LOCKED},
+         {},
+         1,
+         {RESOLVED, RESOLVED, OPEN, LOCKED, LOCKED},
+         2,
+         0,
+         2},
+        {"the last level without a second world",
+         "oo",
+         {RESOLVED, OPEN},
+         {},
+         1,
+         {RESOLVED, RESOLVED},
+         2,
+         -1,
+         -1},
+        {"the last level before an open world",
+         "oo",
+         {RESOLVED, OPEN},
+         OPEN,
+         1,
+         {RESOLVED, RESOLVED},
+         2,
+         1,
+         0},
+        {"the last level before a resolved world",
+         "oo",
+         {RESOLVED, OPEN},
+         RESOLVED,
+         1,
+         {RESOLVED, RESOLVED},
+         2,
+         1,
+         0},
+        {"the last level before a locked world",
+         "oo",
+         {RESOLVED, OPEN},
+         LOCKED,
+         1,
+         {RESOLVED, RESOLVED},
+         2,
+         -1,
+         -1},
+        {"a stayLocked successor",
+         "oso",
+         {OPEN, LOCKED, LOCKED},
+         {},
+         0,
+         {RESOLVED, LOCKED, LOCKED},
+         1,
+         -1,
+         -1},
+        {"a stayLocked successor before an open world",
+         "oso",
+         {OPEN, LOCKED, LOCKED},
+         OPEN,
+         0,
+         {RESOLVED, LOCKED, LOCKED},
+         1,
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        UseCatalogue(c.catalogue);
+        // An earlier resolve leaves next ids (1, 0) behind, which every resolve replaces.
+        SaveData earlier = Record(States(c.catalogue.size(), OPEN), OPEN);
+        LevelsLockManager::MarkResolvedLevel(nullptr, earlier, 0,
+                                             static_cast<int>(c.catalogue.size()) - 1);
+        ASSERT_EQ(LevelsLockManager::NextDifficultLevelId(), 1);
+
+        SaveData data = Record(c.before, c.world1);
+        SaveData& returned = LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, c.level);
+
+        EXPECT_EQ(&returned, &data) << c.what;
+        EXPECT_EQ(StatesOf(data), c.after) << c.what;
+        EXPECT_EQ(data.difficultLevels[0].numberOfResolvedLevels, c.resolved) << c.what;
+        EXPECT_EQ(data.getNumberOfSolvedLevels(), c.resolved) << c.what;
+        EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), c.nextWorld) << c.what;
+        EXPECT_EQ(LevelsLockManager::NextLevelId(), c.nextLevel) << c.what;
+    }
+}
+
+TEST_F(LevelsLockManagerTest, NoCurrentWorldChangesNothing) {
+    UseCatalogue("ooo");
+    SaveData data = Record({OPEN, LOCKED, LOCKED});
+    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    const SaveData before = data;
+
+    LevelsLockManager::MarkResolvedLevel(nullptr, data, -1, 1);
+    EXPECT_EQ(data, before);
+    EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), 0);
+    EXPECT_EQ(LevelsLockManager::NextLevelId(), 1);
+}
+
+TEST_F(LevelsLockManagerTest, APositionOutsideTheRecordIsAnOutOfRangeError) {
+    UseCatalogue("ooo");
+    SaveData data = Record({OPEN, LOCKED});
+    const SaveData before = data;
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, 1, 0), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 2), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, -2, 0), std::out_of_range);
+    EXPECT_EQ(data, before);
+}
+
+TEST_F(LevelsLockManagerTest, LevelsBehindAStayLockedLevelOpenWhenTheLevelBeforeItIsResolved) {
+    struct Case {
+        const char* what;
+        std::string catalogue;
+        States before;
+        int level;
+        States after;
+    };
+    const Case cases[] = {
+        {"every later entry opens",
+         "oosoo",
+         {RESOLVED, OPEN, LOCKED, LOCKED, LOCKED},
+         1,
+         {RESOLVED, OPEN, OPEN, OPEN, OPEN}},
+        {"resolved entries stay resolved",
+         "oosoo",
+         {RESOLVED, OPEN, LOCKED, RESOLVED, I},
+         1,
+         {RESOLVED, OPEN, OPEN, RESOLVED, OPEN}},
+        {"entries beyond the catalogue open too",
+         "oso",
+         {OPEN, LOCKED, LOCKED, LOCKED},
+         0,
+         {OPEN, OPEN, OPEN, OPEN}},
+        {"not when the stayLocked level is the last",
+         "ooos",
+         {RESOLVED, RESOLVED, OPEN, LOCKED},
+         2,
+         {RESOLVED, RESOLVED, OPEN, LOCKED}},
+        {"not when the next level is ordinary",
+         "oooso",
+         {OPEN, LOCKED, LOCKED, LOCKED, LOCKED},
+         0,
+         {OPEN, LOCKED, LOCKED, LOCKED, LOCKED}},
+    };
+    for (const Case& c : cases) {
+        UseCatalogue(c.catalogue);
+        SaveData data = Record(c.before);
+        LevelsLockManager::OpenLevelsBehindStayLocked(data, c.level);
+        EXPECT_EQ(StatesOf(data), c.after) << c.what;
+    }
+
+    // The level end then resolves the level; the stayLocked level is not a next level.
+    UseCatalogue("oosoo");
+    SaveData data = Record({RESOLVED, OPEN, LOCKED, LOCKED, LOCKED});
+    LevelsLockManager::OpenLevelsBehindStayLocked(data, 1);
+    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 1);
+    EXPECT_EQ(StatesOf(data), (States{RESOLVED, RESOLVED, OPEN, OPEN, OPEN}));
+    EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), -1);
+    EXPECT_EQ(LevelsLockManager::NextLevelId(), -1);
+}
+
+}  // namespace
+}  // namespace pellmark
