@@ -1,0 +1,143 @@
+// DrawListRasterizer: textures stretched, tinted and turned about their pivot; labels rendered
+// white with SDL_ttf, coloured by modulation and placed in their rectangle by the alignment.
+#include "platform/sdl/DrawListRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pellmark::sdl {
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void Modulate(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+// Column (0 left, 1 centre, 2 right) and row (0 upper, 1 middle, 2 lower) of an anchor.
+int Column(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+int Row(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
+
+}  // namespace
+
+DrawListRasterizer::DrawListRasterizer(SDL_Renderer* renderer, std::string defaultFontFile,
+                                       ILog& log)
+    : m_renderer(renderer), m_defaultFontFile(std::move(defaultFontFile)), m_log(log) {}
+
+void DrawListRasterizer::Render(const DrawList& list) {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    for (const auto& command : list.commands) {
+        std::visit([this](const auto& draw) { Draw(draw); }, command);
+    }
+    std::erase_if(m_labels, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, label] : m_labels) {
+        label.used = false;
+    }
+}
+
+void DrawListRasterizer::Draw(const TextureDraw& draw) {
+    const auto* texture = dynamic_cast<const SdlTexture*>(draw.texture);
+    SDL_Texture* sdlTexture = texture ? TextureFor(*texture) : nullptr;
+    if (sdlTexture == nullptr) {
+        return;
+    }
+    Modulate(sdlTexture, draw.tint);
+    const SDL_FRect dst{draw.rect.x, draw.rect.y, draw.rect.width, draw.rect.height};
+    if (draw.rotation == 0.0f) {
+        SDL_RenderCopyF(m_renderer, sdlTexture, nullptr, &dst);
+        return;
+    }
+    // SDL turns about a point given relative to the destination, clockwise for positive angles.
+    const SDL_FPoint centre{draw.pivot.x - draw.rect.x, draw.pivot.y - draw.rect.y};
+    SDL_RenderCopyExF(m_renderer, sdlTexture, nullptr, &dst, draw.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void DrawListRasterizer::Draw(const LabelDraw& draw) {
+    if (draw.text.empty()) {
+        return;
+    }
+    const auto* font = dynamic_cast<const SdlFont*>(draw.style.font);
+    const std::string& file = font ? font->FilePath() : m_defaultFontFile;
+    const int column = Column(draw.style.alignment);
+    RenderedLabel* label = LabelFor({draw.text, file, std::max(1, draw.style.fontSize), column});
+    if (label == nullptr) {
+        return;
+    }
+    Modulate(label->texture.get(), draw.style.textColor * draw.tint);
+    // Whole pixels keep the glyphs sharp.
+    const float x = draw.rect.x + (draw.rect.width - label->width) * column / 2.0f;
+    const float y =
+        draw.rect.y + (draw.rect.height - label->height) * Row(draw.style.alignment) / 2.0f;
+    const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)),
+                       label->width, label->height};
+    SDL_RenderCopy(m_renderer, label->texture.get(), nullptr, &dst);
+}
+
+SDL_Texture* DrawListRasterizer::TextureFor(const SdlTexture& texture) {
+    auto it = m_textures.find(&texture);
+    if (it == m_textures.end()) {
+        SdlPtr<SDL_Texture> made(SDL_CreateTextureFromSurface(m_renderer, texture.Surface()));
+        if (made) {
+            SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        } else {
+            m_log.Write("cannot make a texture of \"" + texture.Path() + "\": " + SDL_GetError());
+        }
+        it = m_textures.emplace(&texture, std::move(made)).first;
+    }
+    return it->second.get();
+}
+
+TTF_Font* DrawListRasterizer::FontFor(const std::string& file, int size) {
+    const auto key = std::make_pair(file, size);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+        SdlPtr<TTF_Font> opened(file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size));
+        if (!opened) {
+            m_log.Write("cannot open the font \"" + file + "\" at size " + std::to_string(size) +
+                        ": " + (file.empty() ? "no font file" : TTF_GetError()));
+        }
+        it = m_fonts.emplace(key, std::move(opened)).first;
+    }
+    return it->second.get();
+}
+
+DrawListRasterizer::RenderedLabel* DrawListRasterizer::LabelFor(const LabelKey& key) {
+    auto it = m_labels.find(key);
+    if (it == m_labels.end()) {
+        const auto& [text, file, size, column] = key;
+        TTF_Font* font = FontFor(file, size);
+        if (font == nullptr) {
+            return nullptr;
+        }
+        static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                         TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(font, kAlign[column]);
+        // A wrap length of 0 breaks lines only where the text has line breaks.
+        SdlPtr<SDL_Surface> surface(
+            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+        if (!surface) {
+            return nullptr;
+        }
+        RenderedLabel label{
+            SdlPtr<SDL_Texture>(SDL_CreateTextureFromSurface(m_renderer, surface.get())),
+            surface->w, surface->h};
+        if (!label.texture) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(label.texture.get(), SDL_BLENDMODE_BLEND);
+        it = m_labels.emplace(key, std::move(label)).first;
+    }
+    it->second.used = true;
+    return &it->second;
+}
+
+}  // namespace pellmark::sdl

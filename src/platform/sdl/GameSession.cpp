@@ -1,0 +1,61 @@
+// GameSession: wires the SDL services to the engine and registers the two scenes.
+#include "platform/sdl/GameSession.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GamePage.h"
+#include "game/GameScene.h"
+#include "menu/MenuScene.h"
+#include "platform/Files.h"
+#include "platform/RecordingAudio.h"
+
+namespace pellmark::sdl {
+namespace {
+
+constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+}  // namespace
+
+GameSession::GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log)
+    : m_options(options),
+      m_log(log),
+      m_resources(assetsRoot, log),
+      m_audio(OpenAudio()),
+      m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
+      m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
+      m_engine(EngineServices{m_clock, m_resources, *m_audio, m_app, m_log, m_random},
+               options.screenWidth, options.screenHeight),
+      m_defaultFontFile(FindDefaultFontFile()) {
+    m_engine.RegisterScene(kMenuSceneName, BuildMenuScene);
+    m_engine.RegisterScene(kGameSceneName, BuildGameScene);
+    m_engine.AddStateContributor(
+        [this](nlohmann::json& state) { state["urls"] = m_app.TakeOpenedUrls(); });
+}
+
+// The one place where a run gets its sound. Headless runs stay silent and record what would
+// have played; windowed runs are to open the sound device here, falling back to the same
+// recorder with one log line when there is none.
+std::unique_ptr<IAudio> GameSession::OpenAudio() {
+    return std::make_unique<RecordingAudio>(m_clock);
+}
+
+std::string GameSession::FindDefaultFontFile() {
+    if (const auto* font = dynamic_cast<const SdlFont*>(m_resources.LoadFont("SegoeWP"))) {
+        return font->FilePath();
+    }
+    if (files::Exists(kFallbackFontFile)) {
+        return kFallbackFontFile;
+    }
+    m_log.Write("no font for labels: neither \"SegoeWP\" in the assets nor " +
+                std::string(kFallbackFontFile));
+    return "";
+}
+
+void GameSession::Start() {
+    if (m_options.level) {
+        GamePage::selectedLevelId = *m_options.level;
+    }
+    m_engine.Start(m_options.scene);
+}
+
+}  // namespace pellmark::sdl

@@ -1,0 +1,45 @@
+// GameSession: everything a run of the game is made of, windowed or headless: resources, sound,
+// app services, random numbers and the engine with both scenes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/LaunchOptions.h"
+#include "platform/sdl/SdlAppServices.h"
+#include "platform/sdl/SdlResources.h"
+
+namespace pellmark::sdl {
+
+class GameSession {
+  public:
+    // Throws std::runtime_error when the save directory cannot be had.
+    GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log);
+
+    // Sets the level the game scene plays and starts the first scene.
+    void Start();
+
+    Engine& GetEngine() { return m_engine; }
+    SdlAppServices& App() { return m_app; }
+    ILog& Log() { return m_log; }
+    // The font of labels whose style names none: the assets' "SegoeWP", else DejaVu Sans;
+    // empty when neither is there.
+    const std::string& DefaultFontFile() const { return m_defaultFontFile; }
+
+  private:
+    std::unique_ptr<IAudio> OpenAudio();
+    std::string FindDefaultFontFile();
+
+    LaunchOptions m_options;
+    ILog& m_log;
+    FrameClock m_clock;
+    SdlResources m_resources;
+    std::unique_ptr<IAudio> m_audio;
+    SdlAppServices m_app;
+    RandomSource m_random;
+    Engine m_engine;
+    std::string m_defaultFontFile;
+};
+
+}  // namespace pellmark::sdl

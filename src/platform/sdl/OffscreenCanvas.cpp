@@ -1,0 +1,46 @@
+// OffscreenCanvas: software rendering into a surface, saved as PNG.
+#include "platform/sdl/OffscreenCanvas.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace pellmark::sdl {
+
+SdlPtr<SDL_Surface> OffscreenCanvas::MakeSurface(int width, int height) {
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " picture: " + SDL_GetError());
+    }
+    return surface;
+}
+
+SdlPtr<SDL_Renderer> OffscreenCanvas::MakeRenderer(SDL_Surface* surface) {
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface));
+    if (!renderer) {
+        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    }
+    return renderer;
+}
+
+OffscreenCanvas::OffscreenCanvas(int width, int height, const std::string& defaultFontFile,
+                                 ILog& log)
+    : m_surface(MakeSurface(width, height)),
+      m_renderer(MakeRenderer(m_surface.get())),
+      m_rasterizer(m_renderer.get(), defaultFontFile, log) {}
+
+void OffscreenCanvas::Render(const DrawList& frame) {
+    m_rasterizer.Render(frame);
+    // The renderer may batch its work; the surface holds the picture only after a flush.
+    SDL_RenderFlush(m_renderer.get());
+}
+
+void OffscreenCanvas::SavePng(const std::string& file) const {
+    if (IMG_SavePNG(m_surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error("cannot write the screenshot \"" + file + "\": " + IMG_GetError());
+    }
+}
+
+}  // namespace pellmark::sdl

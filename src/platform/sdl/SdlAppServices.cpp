@@ -1,0 +1,70 @@
+// SdlAppServices: files through the crash-safe helpers, the save directory from SDL.
+#include "platform/sdl/SdlAppServices.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/Files.h"
+
+namespace pellmark::sdl {
+
+std::string SdlAppServices::ResolveDataDir(const std::optional<std::string>& dataDir) {
+    if (dataDir) {
+        std::error_code error;
+        std::filesystem::create_directories(*dataDir, error);
+        if (error || !std::filesystem::is_directory(*dataDir)) {
+            throw std::runtime_error("cannot use \"" + *dataDir + "\" as the save directory: " +
+                                     (error ? error.message() : "not a directory"));
+        }
+        return *dataDir;
+    }
+    // SDL makes the directory; it cannot say where it would be without HOME or XDG_DATA_HOME.
+    char* pref = SDL_GetPrefPath("zelmo", "pellmark");
+    if (pref == nullptr) {
+        throw std::runtime_error(std::string("cannot find a directory for saved games (") +
+                                 SDL_GetError() +
+                                 "); set HOME or XDG_DATA_HOME, or pass --data-dir DIR");
+    }
+    std::string dir = pref;
+    SDL_free(pref);
+    while (dir.size() > 1 && dir.back() == '/') {
+        dir.pop_back();
+    }
+    return dir;
+}
+
+bool SdlAppServices::FileExists(const std::string& path) const {
+    return files::Exists(path);
+}
+
+std::optional<std::string> SdlAppServices::ReadFile(const std::string& path) const {
+    return files::Read(path);
+}
+
+void SdlAppServices::WriteFile(const std::string& path, const std::string& contents) {
+    files::WriteAtomically(path, contents);
+}
+
+void SdlAppServices::MoveFile(const std::string& from, const std::string& to) {
+    files::Rename(from, to);
+}
+
+void SdlAppServices::OpenURL(const std::string& url) {
+    m_log.Write("Opening URL: " + url);
+    m_openedUrls.push_back(url);
+    // SDL_OpenURL reports success even when nothing opens the address, so its result says
+    // little; a failure it does report is logged.
+    if (m_openUrls && SDL_OpenURL(url.c_str()) != 0) {
+        m_log.Write(std::string("cannot open the address: ") + SDL_GetError());
+    }
+}
+
+std::vector<std::string> SdlAppServices::TakeOpenedUrls() {
+    std::vector<std::string> urls;
+    urls.swap(m_openedUrls);
+    return urls;
+}
+
+}  // namespace pellmark::sdl

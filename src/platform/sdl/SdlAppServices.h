@@ -1,0 +1,49 @@
+// SdlAppServices: the application identifier, the save directory, files, web addresses and
+// quitting, for a windowed or a headless run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/AppServices.h"
+
+namespace pellmark::sdl {
+
+class SdlAppServices : public IAppServices {
+  public:
+    // Web addresses are opened in a browser only when openUrls is set (windowed runs); they are
+    // logged and remembered either way.
+    SdlAppServices(std::string appId, std::string dataDir, bool openUrls, ILog& log)
+        : m_appId(std::move(appId)),
+          m_dataDir(std::move(dataDir)),
+          m_openUrls(openUrls),
+          m_log(log) {}
+
+    // The save directory: dataDir, created if missing, or else SDL's per-user directory for the
+    // game. Throws std::runtime_error when neither can be had.
+    static std::string ResolveDataDir(const std::optional<std::string>& dataDir);
+
+    std::string ApplicationIdentifier() const override { return m_appId; }
+    std::string PersistentDataPath() const override { return m_dataDir; }
+    bool FileExists(const std::string& path) const override;
+    std::optional<std::string> ReadFile(const std::string& path) const override;
+    void WriteFile(const std::string& path, const std::string& contents) override;
+    void MoveFile(const std::string& from, const std::string& to) override;
+    void OpenURL(const std::string& url) override;
+    void Quit() override { m_quitRequested = true; }
+
+    bool QuitRequested() const { return m_quitRequested; }
+    // The addresses opened since the last call.
+    std::vector<std::string> TakeOpenedUrls();
+
+  private:
+    std::string m_appId;
+    std::string m_dataDir;
+    bool m_openUrls;
+    ILog& m_log;
+    std::vector<std::string> m_openedUrls;
+    bool m_quitRequested = false;
+};
+
+}  // namespace pellmark::sdl

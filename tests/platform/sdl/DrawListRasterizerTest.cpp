@@ -1,0 +1,208 @@
+// DrawListRasterizerTest: pixels of recorded GUI passes drawn by the software renderer.
+#include "platform/sdl/DrawListRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Files.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlTestSupport.h"
+
+namespace pellmark::sdl::test {
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kGreen{0, 255, 0, 255};
+constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Equal up to rounding in the blend.
+void ExpectColor(SDL_Color expected, SDL_Color actual, const std::string& where) {
+    auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(near(expected.r, actual.r) && near(expected.g, actual.g) &&
+                near(expected.b, actual.b))
+        << where << ": expected (" << int(expected.r) << "," << int(expected.g) << ","
+        << int(expected.b) << ") got (" << int(actual.r) << "," << int(actual.g) << ","
+        << int(actual.b) << ")";
+}
+
+class DrawListRasterizerTest : public ::testing::Test {
+  protected:
+    SDL_Color At(int x, int y) const { return PixelAt(canvas.Surface(), x, y); }
+    void Render() { canvas.Render(gui.Recorded()); }
+
+    SdlLibraries libraries;
+    LinesLog log;
+    OffscreenCanvas canvas{120, 100, kFont, log};
+    RecordingGui gui;
+};
+
+struct TintCase {
+    Color tint;
+    SDL_Color expected;  // a white texture over the black background
+};
+
+TEST_F(DrawListRasterizerTest, TintMultipliesTheTextureAndItsAlphaBlendsOverWhatIsBelow) {
+    const auto white = MakeTexture(SolidSurface(2, 2, kWhite));
+    const TintCase cases[] = {
+        {Color::White(), kWhite},
+        {{1.0f, 0.5f, 0.0f, 1.0f}, {255, 128, 0, 255}},
+        {{0.0f, 0.0f, 1.0f, 0.5f}, {0, 0, 128, 255}},
+        {{1.0f, 1.0f, 1.0f, 0.0f}, kBlack},
+    };
+    for (const auto& c : cases) {
+        gui.BeginPass();
+        gui.SetColor(c.tint);
+        gui.DrawTexture({10, 20, 40, 30}, white.get());
+        Render();
+        ExpectColor(c.expected, At(30, 35), "inside");
+    }
+}
+
+TEST_F(DrawListRasterizerTest, TextureIsStretchedToFillExactlyItsRectangle) {
+    // Four quadrants: red, green / blue, white.
+    auto surface = SolidSurface(2, 2, kRed);
+    Fill(*surface, {1, 0, 1, 1}, kGreen);
+    Fill(*surface, {0, 1, 1, 1}, kBlue);
+    Fill(*surface, {1, 1, 1, 1}, kWhite);
+    const auto quadrants = MakeTexture(std::move(surface));
+    gui.BeginPass();
+    gui.DrawTexture({10, 20, 40, 30}, quadrants.get());
+    Render();
+
+    ExpectColor(kRed, At(11, 21), "top left");
+    ExpectColor(kGreen, At(48, 21), "top right");
+    ExpectColor(kBlue, At(11, 48), "bottom left");
+    ExpectColor(kWhite, At(48, 48), "bottom right");
+    ExpectColor(kBlack, At(9, 35), "left of the rectangle");
+    ExpectColor(kBlack, At(50, 35), "right of the rectangle");
+    ExpectColor(kBlack, At(30, 19), "above the rectangle");
+    ExpectColor(kBlack, At(30, 50), "below the rectangle");
+}
+
+struct Probe {
+    int x, y;
+    SDL_Color color;
+};
+struct RotationCase {
+    float degrees;
+    Vector2 pivot;
+    std::vector<Probe> probes;
+};
+
+TEST_F(DrawListRasterizerTest, RotatedTextureTurnsClockwiseAboutTheAbsolutePivot) {
+    // 20x10 at (40, 40): red left half, green right half.
+    auto surface = SolidSurface(20, 10, kRed);
+    Fill(*surface, {10, 0, 10, 10}, kGreen);
+    const auto halves = MakeTexture(std::move(surface));
+    const RotationCase cases[] = {
+        // A quarter turn about the top-left corner swings the picture down to the left of it.
+        {90.0f, {40, 40}, {{35, 45, kRed}, {35, 55, kGreen}, {50, 45, kBlack}}},
+        {-90.0f, {40, 40}, {{45, 35, kRed}, {45, 25, kGreen}, {50, 45, kBlack}}},
+        // Half a turn about the centre swaps the halves in place.
+        {180.0f, {50, 45}, {{45, 45, kGreen}, {55, 45, kRed}}},
+        // A pivot away from the picture carries it along: a quarter turn about (80, 45).
+        {90.0f, {80, 45}, {{80, 10, kRed}, {80, 20, kGreen}, {50, 45, kBlack}}},
+    };
+    for (const auto& c : cases) {
+        gui.BeginPass();
+        const GuiTransform saved = gui.GetTransform();
+        gui.RotateAroundPivot(c.degrees, c.pivot);
+        gui.DrawTexture({40, 40, 20, 10}, halves.get());
+        gui.SetTransform(saved);
+        Render();
+        for (const auto& p : c.probes) {
+            ExpectColor(p.color, At(p.x, p.y),
+                        std::to_string(c.degrees) + " degrees, at (" + std::to_string(p.x) + ", " +
+                            std::to_string(p.y) + ")");
+        }
+    }
+}
+
+class LabelTest : public DrawListRasterizerTest {
+  protected:
+    void SetUp() override {
+        if (!files::Exists(kFont)) {
+            GTEST_SKIP() << kFont << " is not installed (package fonts-dejavu-core)";
+        }
+    }
+    SDL_Rect DrawLabel(const Rect& rect, const std::string& text, LabelStyle style,
+                       Color tint = Color::White()) {
+        gui.BeginPass();
+        gui.SetColor(tint);
+        gui.Label(rect, text, style);
+        Render();
+        return LitBounds(canvas.Surface());
+    }
+};
+
+TEST_F(LabelTest, AlignmentPlacesTheTextInTheMatchingThirdOfItsRectangle) {
+    const Rect rect{6, 4, 108, 90};  // thirds of 36 x 30 pixels
+    for (int anchor = 0; anchor < 9; ++anchor) {
+        const auto alignment = static_cast<TextAnchor>(anchor);
+        const SDL_Rect lit = DrawLabel(rect, "Hi", {nullptr, 16, alignment, Color::White()});
+        const float cx = lit.x + lit.w / 2.0f;
+        const float cy = lit.y + lit.h / 2.0f;
+        const int column = anchor % 3;
+        const int row = anchor / 3;
+        SCOPED_TRACE(TextAnchorName(alignment));
+        ASSERT_GT(lit.w, 0);
+        EXPECT_GE(lit.x, rect.x);
+        EXPECT_LE(lit.x + lit.w, rect.x + rect.width);
+        EXPECT_GE(lit.y, rect.y);
+        EXPECT_LE(lit.y + lit.h, rect.y + rect.height);
+        EXPECT_GE(cx, rect.x + column * 36);
+        EXPECT_LT(cx, rect.x + (column + 1) * 36);
+        EXPECT_GE(cy, rect.y + row * 30);
+        EXPECT_LT(cy, rect.y + (row + 1) * 30);
+    }
+}
+
+TEST_F(LabelTest, TextColourIsTheStyleColourTimesTheTint) {
+    struct Case {
+        Color textColor;
+        Color tint;
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 1}, Color::White(), kRed},
+        {Color::White(), {0, 1, 0, 1}, kGreen},
+        {{1, 1, 0, 1}, {0, 1, 1, 1}, kGreen},
+    };
+    for (const auto& c : cases) {
+        const SDL_Rect lit = DrawLabel(
+            {0, 0, 120, 100}, "IIII", {nullptr, 40, TextAnchor::MiddleCenter, c.textColor}, c.tint);
+        // The middle of a stem of an "I" is fully covered.
+        ExpectColor(c.expected, At(lit.x + 2, lit.y + lit.h / 2), "stem");
+    }
+}
+
+TEST_F(LabelTest, LinesBreakAtLineBreaksOnly) {
+    const LabelStyle style{nullptr, 12, TextAnchor::UpperLeft, Color::White()};
+    const int oneLine = DrawLabel({0, 0, 120, 100}, "Ag", style).h;
+    const SDL_Rect twoLines = DrawLabel({0, 0, 120, 100}, "Ag\nAg", style);
+    // A line far wider than its rectangle runs past it instead of wrapping.
+    const SDL_Rect longLine =
+        DrawLabel({0, 0, 30, 100}, "A long line of text that is wider than the rectangle", style);
+
+    EXPECT_GT(twoLines.h, oneLine * 3 / 2);
+    EXPECT_LE(longLine.h, oneLine + 2);
+    EXPECT_GT(longLine.w, 100);
+}
+
+TEST_F(LabelTest, StyleFontIsUsedAndAMissingFontDrawsNoTextWithOneLogLine) {
+    const SdlFont font("SegoeWP", kFont);
+    EXPECT_GT(DrawLabel({0, 0, 120, 100}, "Hi", {&font, 16}).w, 0);
+
+    const SdlFont missing("Nowhere", "/nonexistent/font.ttf");
+    EXPECT_EQ(DrawLabel({0, 0, 120, 100}, "Hi", {&missing, 16}).w, 0);
+    EXPECT_EQ(DrawLabel({0, 0, 120, 100}, "Hi", {&missing, 16}).w, 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pellmark::sdl::test

@@ -1,0 +1,139 @@
+// SdlResourcesTest: lookup of resource paths under an assets folder made by the test.
+#include "platform/sdl/SdlResources.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/SdlTestSupport.h"
+#include "support/TempDir.h"
+
+namespace pellmark::sdl::test {
+namespace {
+
+class SdlResourcesTest : public ::testing::Test {
+  protected:
+    void Picture(const std::string& file, int w, int h) {
+        std::filesystem::create_directories((assets / file).parent_path());
+        auto surface = SolidSurface(w, h, {10, 20, 30, 255});
+        if (file.ends_with(".jpg")) {
+            ASSERT_EQ(IMG_SaveJPG(surface.get(), (assets / file).c_str(), 90), 0);
+        } else {
+            SavePng(*surface, assets / file);
+        }
+    }
+
+    pellmark::test::TempDir assets;
+    LinesLog log;
+    SdlResources resources{assets.Str(), log};
+};
+
+TEST_F(SdlResourcesTest, PicturesArePngBeforeJpgAndKeepTheirPixelSize) {
+    Picture("both.png", 4, 2);
+    Picture("both.jpg", 8, 8);
+    Picture("menu/only.jpg", 6, 3);
+
+    const Texture* both = resources.LoadTexture("both");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->Width(), 4);
+    EXPECT_EQ(both->Height(), 2);
+    EXPECT_EQ(both->Path(), "both");
+    const Texture* only = resources.LoadTexture("menu/only");
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->Width(), 6);
+    EXPECT_EQ(resources.LoadTexture("both"), both);
+}
+
+TEST_F(SdlResourcesTest, MissingPathsAreNullWithoutLogLinesAndStaySo) {
+    EXPECT_EQ(resources.LoadTexture("nothing"), nullptr);
+    EXPECT_EQ(resources.LoadFont("nothing"), nullptr);
+    EXPECT_EQ(resources.LoadAudioClip("nothing"), nullptr);
+    EXPECT_EQ(resources.LoadText("nothing"), std::nullopt);
+    // Kept for the run: a file that appears later is not picked up.
+    Picture("nothing.png", 2, 2);
+    EXPECT_EQ(resources.LoadTexture("nothing"), nullptr);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SdlResourcesTest, EachKindLooksOnlyAtItsOwnExtensions) {
+    pellmark::test::WriteWholeFile(assets / "x.xml", "<levels/>");
+    Picture("x.png", 2, 2);
+    WriteWav(assets / "x.wav", 8000, 1, 8, 800);
+
+    EXPECT_EQ(resources.LoadText("x"), "<levels/>");
+    EXPECT_NE(resources.LoadTexture("x"), nullptr);
+    EXPECT_NE(resources.LoadAudioClip("x"), nullptr);
+    EXPECT_EQ(resources.LoadFont("x"), nullptr);
+}
+
+TEST_F(SdlResourcesTest, UndecodablePictureIsNullWithOneLogLine) {
+    pellmark::test::WriteWholeFile(assets / "broken.png", "not a picture");
+    EXPECT_EQ(resources.LoadTexture("broken"), nullptr);
+    EXPECT_EQ(resources.LoadTexture("broken"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos);
+}
+
+TEST_F(SdlResourcesTest, FontsAndTextsKeepTheirFiles) {
+    pellmark::test::WriteWholeFile(assets / "SegoeWP.ttf", "font bytes");
+    std::filesystem::create_directories(assets / "xml");
+    pellmark::test::WriteWholeFile(assets / "xml/levels.xml", "<catalogue>\n</catalogue>\n");
+
+    const auto* font = dynamic_cast<const SdlFont*>(resources.LoadFont("SegoeWP"));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->Path(), "SegoeWP");
+    EXPECT_EQ(font->FilePath(), assets.Str() + "/SegoeWP.ttf");
+    EXPECT_EQ(resources.LoadText("xml/levels"), "<catalogue>\n</catalogue>\n");
+}
+
+TEST_F(SdlResourcesTest, AudioClipsAreOggBeforeWavWithTheirLength) {
+    std::filesystem::create_directories(assets / "songs");
+    WriteOgg(assets / "songs/song.ogg", 44100, 66150);
+    WriteWav(assets / "songs/song.wav", 44100, 1, 16, 1000);
+    WriteWav(assets / "click.wav", 22050, 2, 16, 11025);
+
+    const auto* song = dynamic_cast<const SdlAudioClip*>(resources.LoadAudioClip("songs/song"));
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->FilePath(), assets.Str() + "/songs/song.ogg");
+    EXPECT_NEAR(song->Duration(), 1.5f, 1e-3f);
+    const AudioClip* click = resources.LoadAudioClip("click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->Path(), "click");
+    EXPECT_NEAR(click->Duration(), 0.5f, 1e-4f);
+}
+
+struct WavCase {
+    const char* name;
+    int rate, channels, bits, frames;
+    bool extraChunk;
+    float seconds;
+};
+
+TEST(SdlAudioClipTest, WavLengthComesFromTheFormatAndDataChunks) {
+    const WavCase cases[] = {
+        {"mono 16-bit", 44100, 1, 16, 22050, false, 0.5f},
+        {"stereo 8-bit", 8000, 2, 8, 12000, false, 1.5f},
+        {"chunk before the samples", 48000, 2, 16, 4800, true, 0.1f},
+        {"no samples", 44100, 1, 16, 0, false, 0.0f},
+    };
+    pellmark::test::TempDir dir;
+    for (const auto& c : cases) {
+        const auto file = dir / "clip.wav";
+        WriteWav(file, c.rate, c.channels, c.bits, c.frames, c.extraChunk);
+        EXPECT_NEAR(SdlAudioClip::ReadDuration(file.string()), c.seconds, 1e-4f) << c.name;
+    }
+}
+
+TEST(SdlAudioClipTest, UnreadableFilesHaveNoLength) {
+    pellmark::test::TempDir dir;
+    WriteWav(dir / "whole.wav", 8000, 1, 8, 8000);
+    const std::string whole = pellmark::test::ReadWholeFile(dir / "whole.wav");
+    pellmark::test::WriteWholeFile(dir / "cut.wav", whole.substr(0, 30));  // inside "fmt "
+    pellmark::test::WriteWholeFile(dir / "text.ogg", "not a sound");
+
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "cut.wav").string()), 0.0f);
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "text.ogg").string()), 0.0f);
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "missing.wav").string()), 0.0f);
+}
+
+}  // namespace
+}  // namespace pellmark::sdl::test
