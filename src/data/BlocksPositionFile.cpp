@@ -12,11 +12,7 @@ BlocksPositionInWorld BlocksPositionFile::Read(std::string_view text, const std:
                                                int worldId) {
     const XmlSource xml(source, text);
     pugi::xml_document document;
-    xml.Parse(document);
-    const std::vector<pugi::xml_node> roots = XmlSource::Descendants(document, "data");
-    if (roots.empty()) {
-        xml.Fail(document.document_element(), "the file has no <data> element");
-    }
+    const std::vector<pugi::xml_node> roots = xml.ParseRoots(document, "data");
     BlocksPositionInWorld record(worldId, std::nullopt);
     for (const pugi::xml_node root : roots) {
         record.fileName = xml.ChildText(root, "fileName");

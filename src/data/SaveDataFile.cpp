@@ -16,13 +16,7 @@ const char* Capitalised(bool value) {
 void SaveDataFile::Read(std::string_view text, const std::string& source, SaveData& into) {
     const XmlSource xml(source, text);
     pugi::xml_document document;
-    xml.Parse(document);
-    const std::vector<pugi::xml_node> roots = XmlSource::Descendants(document, "dfficultLevels");
-    // A file without it holds no progress at all; keeping it aside is safer than overwriting it.
-    if (roots.empty()) {
-        xml.Fail(document.document_element(), "the file has no <dfficultLevels> element");
-    }
-    for (const pugi::xml_node root : roots) {
+    for (const pugi::xml_node root : xml.ParseRoots(document, "dfficultLevels")) {
         into.isSoundEnabled = xml.ChildBool(root, "EnabledSound");
         into.isMusicEnabled = xml.ChildBool(root, "EnabledMusic");
         into.lastSongIndex = xml.ChildInt(root, "lastSongIndex");

@@ -10,19 +10,6 @@ bool IsValueSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view TrimValueSpace(std::string_view text) {
@@ -65,12 +52,12 @@ std::optional<int> ParseStoredInt(std::string_view text) {
 }
 
 std::optional<bool> ParseStoredBool(std::string_view text) {
-    text = TrimValueSpace(text);
-    if (EqualsIgnoringCase(text, "true")) {
-        return true;
+    std::string word(TrimValueSpace(text));
+    for (char& c : word) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (EqualsIgnoringCase(text, "false")) {
-        return false;
+    if (word == "true" || word == "false") {
+        return word == "true";
     }
     return std::nullopt;
 }

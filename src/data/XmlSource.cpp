@@ -33,6 +33,18 @@ void XmlSource::Parse(pugi::xml_document& document) const {
     }
 }
 
+std::vector<pugi::xml_node> XmlSource::ParseRoots(pugi::xml_document& document,
+                                                  const char* rootName) const {
+    Parse(document);
+    std::vector<pugi::xml_node> roots = Descendants(document, rootName);
+    // A file without it holds nothing we know; keeping it aside is safer than overwriting it.
+    if (roots.empty()) {
+        Fail(document.document_element(),
+             std::string("the file has no <") + rootName + "> element");
+    }
+    return roots;
+}
+
 void XmlSource::Fail(pugi::xml_node at, const std::string& problem) const {
     throw DataFileError(Where(at.offset_debug()) + ": " + problem);
 }

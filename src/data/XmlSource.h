@@ -29,6 +29,11 @@ class XmlSource {
     // Parses the whole text into `document`; throws DataFileError when it is not well-formed.
     void Parse(pugi::xml_document& document) const;
 
+    // Parses the text and returns every element named `rootName` at any depth, in document
+    // order; throws DataFileError when there is none.
+    std::vector<pugi::xml_node> ParseRoots(pugi::xml_document& document,
+                                           const char* rootName) const;
+
     // Throws DataFileError naming the source, the line of `at` and the problem.
     [[noreturn]] void Fail(pugi::xml_node at, const std::string& problem) const;
 
