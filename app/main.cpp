@@ -36,10 +36,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         sdl::StreamLog log(options.logFile);
+        std::unique_ptr<sdl::GameRun> run;
         if (options.headless) {
-            return sdl::HeadlessRun(options, *assets, log).Run();
+            run = std::make_unique<sdl::HeadlessRun>(options, *assets, log);
+        } else {
+            run = std::make_unique<sdl::WindowedRun>(options, *assets, log);
         }
-        return sdl::WindowedRun(options, *assets, log).Run();
+        return run->Run();
     } catch (const std::exception& e) {
         std::cerr << "pellmark: cannot run the game: " << e.what() << "\n";
         return 1;

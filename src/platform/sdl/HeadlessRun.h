@@ -2,26 +2,17 @@
 // says and `shot` draws the last frame into a PNG.
 #pragma once
 
-#include <string>
-
-#include "platform/AppServices.h"
-#include "platform/LaunchOptions.h"
+#include "platform/sdl/GameRun.h"
 
 namespace pellmark::sdl {
 
-class HeadlessRun {
+class HeadlessRun : public GameRun {
   public:
-    HeadlessRun(const LaunchOptions& options, std::string assetsRoot, ILog& log)
-        : m_options(options), m_assetsRoot(std::move(assetsRoot)), m_log(log) {}
+    using GameRun::GameRun;
 
-    // The exit status: 0 at the end of the script, at `quit` or when the game quits; 2 for a
-    // malformed line or a script that cannot be read; 1 when a command fails.
-    int Run();
-
-  private:
-    const LaunchOptions& m_options;
-    std::string m_assetsRoot;
-    ILog& m_log;
+    // 0 at the end of the script, at `quit` or when the game quits; 2 for a malformed line or a
+    // script that cannot be read; 1 when a command fails.
+    int Run() override;
 };
 
 }  // namespace pellmark::sdl

@@ -1,0 +1,29 @@
+// GameRun: a run of the game from its command line to its exit status; the windowed and the
+// headless runs are the two kinds.
+#pragma once
+
+#include <string>
+
+#include "platform/AppServices.h"
+#include "platform/LaunchOptions.h"
+
+namespace pellmark::sdl {
+
+class GameRun {
+  public:
+    GameRun(const LaunchOptions& options, std::string assetsRoot, ILog& log)
+        : m_options(options), m_assetsRoot(std::move(assetsRoot)), m_log(log) {}
+    virtual ~GameRun() = default;
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Plays the run through; the exit status of the program.
+    virtual int Run() = 0;
+
+  protected:
+    const LaunchOptions& m_options;
+    std::string m_assetsRoot;
+    ILog& m_log;
+};
+
+}  // namespace pellmark::sdl
