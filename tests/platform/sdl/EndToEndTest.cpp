@@ -118,8 +118,8 @@ TEST_F(EndToEndTest, StartUpFailuresExitWithStatus1AndSayWhatIsWrong) {
 }
 
 TEST_F(EndToEndTest, WithoutAssetsOptionTheGeneratedAssetsAreUsedOrMissedClearly) {
-    const auto run = RunGame({"--data-dir", (data / "saves").string(), "--headless", "--script",
-                              Script("state\n")});
+    const auto run = RunGame(
+        {"--data-dir", (data / "saves").string(), "--headless", "--script", Script("state\n")});
     if (std::filesystem::is_directory(PELLMARK_ASSETS_DIR)) {
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.lines.size(), 1u);
