@@ -1,6 +1,7 @@
 // Button: hit box, press state, release countdown and rotated drawing.
 #include "game/Button.h"
 
+#include "audio/SoundManager.h"
 #include "game/Game.h"
 #include "game/Math_my.h"
 
@@ -39,6 +40,10 @@ MyTouchEventType Button::onTouchEvent(MyTouchEventType type, Vector2 pos) {
         case PRESSED:
             if (IsFingerOnIt(pos)) {
                 isPressed = true;
+                // A hidden button still becomes pressed, silently.
+                if (!hide) {
+                    SoundManager::Instance().Play(BUTTON_CLICK);
+                }
             }
             break;
         case TAP:

@@ -2,6 +2,7 @@
 // audio source of the songs.
 #include "game/GameScene.h"
 
+#include "audio/SoundManager_SceneObject.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 #include "game/GamePage.h"
@@ -13,6 +14,7 @@ void BuildGameScene(Scene& scene, Platform& platform) {
     AppIdentifier::Bind(&platform.app);
     SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
     game.AddComponent<GamePage>(platform);
+    game.AddComponent<SoundManager_SceneObject>(platform, true);
     scene.AddObject("SongsPlayer", platform.audio.CreateSource());
 }
 

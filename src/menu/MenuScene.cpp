@@ -2,6 +2,7 @@
 // audio source of the songs.
 #include "menu/MenuScene.h"
 
+#include "audio/SoundManager_SceneObject.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 
@@ -10,7 +11,8 @@ namespace pellmark {
 void BuildMenuScene(Scene& scene, Platform& platform) {
     ScreenSize::Bind(&platform.screen);
     AppIdentifier::Bind(&platform.app);
-    scene.AddObject("Game", platform.audio.CreateSource());
+    SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
+    game.AddComponent<SoundManager_SceneObject>(platform, false);
     scene.AddObject("SongsPlayer", platform.audio.CreateSource());
 }
 

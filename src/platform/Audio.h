@@ -13,6 +13,10 @@ class IAudioSource {
     virtual ~IAudioSource() = default;
 
     virtual void PlayOneShot(const AudioClip* clip) = 0;
+    // Get a clip ready ahead of its first PlayOneShot, or of SetClip and Play, so that playing
+    // it later never waits for its file. Sources with nothing to prepare ignore them.
+    virtual void PreloadOneShot(const AudioClip* /*clip*/) {}
+    virtual void PreloadClip(const AudioClip* /*clip*/) {}
 
     virtual void SetClip(const AudioClip* clip) = 0;
     virtual const AudioClip* Clip() const = 0;

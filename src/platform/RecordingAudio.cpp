@@ -27,6 +27,7 @@ void RecordingAudioSource::Play() {
         return;
     }
     // Playing a clip that has run to its end starts it again.
+    SettleEnd();
     if (m_position >= Duration()) {
         m_position = 0.0;
     }
@@ -61,8 +62,17 @@ float RecordingAudioSource::Time() const {
 }
 
 void RecordingAudioSource::SetTime(float seconds) {
+    // A clip that has run to its end stays stopped: a new position does not start it again.
+    SettleEnd();
     m_position = std::clamp(static_cast<double>(seconds), 0.0, Duration());
     m_startedAt = m_clock.TimeSinceStart();
+}
+
+void RecordingAudioSource::SettleEnd() {
+    if (m_playing && RawTime() >= Duration()) {
+        m_playing = false;
+        m_position = Duration();
+    }
 }
 
 double RecordingAudioSource::RawTime() const {

@@ -33,6 +33,8 @@ class RecordingAudioSource : public IAudioSource {
   private:
     // Position the clip would have reached by now, unclamped.
     double RawTime() const;
+    // Turns a clip that has played to its end into a stopped one at its end.
+    void SettleEnd();
     double Duration() const;
 
     const IClock& m_clock;

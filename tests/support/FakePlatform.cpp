@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "audio/SoundManager.h"
+#include "audio/SoundManager_SceneObject.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 #include "platform/Files.h"
@@ -75,6 +77,12 @@ bool RecordingLog::Contains(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The sound manager holds sources and clips of the platform it was bound to.
+static void ResetSound() {
+    SoundManager::Reset();
+    SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
+}
+
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)
     : random(RandomSource::FromSeed(seed)),
       engine(EngineServices{clock, resources, audio, app, log, random}, screenWidth, screenHeight) {
@@ -82,9 +90,11 @@ FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed
     ScreenSize::Reset();
     ScreenSize::Bind(&engine);
     AppIdentifier::Bind(&app);
+    ResetSound();
 }
 
 FakePlatform::~FakePlatform() {
+    ResetSound();
     ScreenSize::Reset();
     AppIdentifier::Reset();
 }

@@ -8,6 +8,7 @@
 #include "menu/MenuScene.h"
 #include "platform/Files.h"
 #include "platform/RecordingAudio.h"
+#include "platform/sdl/MixerAudio.h"
 
 namespace pellmark::sdl {
 namespace {
@@ -33,9 +34,16 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
 }
 
 // The one place where a run gets its sound. Headless runs stay silent and record what would
-// have played; windowed runs are to open the sound device here, falling back to the same
+// have played; windowed runs open the sound device here, falling back to the same
 // recorder with one log line when there is none.
 std::unique_ptr<IAudio> GameSession::OpenAudio() {
+    if (!m_options.headless) {
+        try {
+            return std::make_unique<MixerAudio>(m_log);
+        } catch (const std::runtime_error& e) {
+            m_log.Write(std::string("playing without sound: ") + e.what());
+        }
+    }
     return std::make_unique<RecordingAudio>(m_clock);
 }
 
