@@ -106,9 +106,6 @@ void GamePage::SendTouch(MyTouchEventType type, Vector2 pos, float flickLength) 
 void GamePage::DescribeState(nlohmann::json& state) const {
     state["level"] = game ? game->ActualLevelId() : selectedLevelId;
     state["resolved"] = game && game->IsLevelResolved();
-    if (!state.contains("clickables")) {
-        state["clickables"] = nlohmann::json::array();
-    }
 }
 
 }  // namespace pellmark

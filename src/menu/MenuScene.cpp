@@ -3,15 +3,13 @@
 #include "menu/MenuScene.h"
 
 #include "audio/SoundManager_SceneObject.h"
-#include "foundation/AppIdentifier.h"
-#include "foundation/ScreenSize.h"
+#include "game/SceneReport.h"
 
 namespace pellmark {
 
 void BuildMenuScene(Scene& scene, Platform& platform) {
-    ScreenSize::Bind(&platform.screen);
-    AppIdentifier::Bind(&platform.app);
     SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
+    game.AddComponent<SceneReport>(platform);
     game.AddComponent<SoundManager_SceneObject>(platform, false);
     scene.AddObject("SongsPlayer", platform.audio.CreateSource());
 }
