@@ -4,6 +4,10 @@
 #include "audio/SoundManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -253,6 +257,26 @@ TEST_F(MissingSongTest, SongThatCannotBeLoadedCountsAsEndedAndTheSequenceGoesOn)
     Frame();  // acted on
     EXPECT_EQ(PlayingSong(), PlayingSong(3));
     EXPECT_EQ(StoredSongIndex(), 3);
+}
+
+TEST_F(SoundManagerTest, SongStartsEvenWhenTheProgressFileCannotBeWritten) {
+    fake.resources.AddClip(Songs()[1], 1.0f);
+    fake.engine.Start(kMenu);
+    // A directory where the new file would be made makes every write fail.
+    std::filesystem::create_directory(
+        PathOf("PellmarkSaveData.xml.tmp-" + std::to_string(::getpid())));
+    Frame(1.5f);  // song 1 ends
+    Frame();      // song 2 starts, its index cannot be stored
+    Frame();
+    Frame();
+
+    EXPECT_EQ(PlayingSong(), PlayingSong(2));
+    EXPECT_EQ(Song()["index"], 2);
+    EXPECT_EQ(StoredSongIndex(), 1);
+    EXPECT_EQ(XML_Manager::Instance().LoadSavedData().lastSongIndex, 2);
+    EXPECT_EQ(std::count_if(fake.log.lines.begin(), fake.log.lines.end(),
+                            [](const std::string& line) { return line.starts_with("error"); }),
+              1);
 }
 
 TEST_F(SoundManagerTest, VariantWithoutSongsPlaysNoMusic) {
