@@ -7,7 +7,7 @@
 namespace pellmark {
 
 class Song_my {
-  public:
+public:
     // `song` may be null (no file behind the path): the song then plays nothing and counts as
     // ended once it has been started.
     Song_my(IAudioSource* songPlayer, const AudioClip* song);
@@ -30,7 +30,7 @@ class Song_my {
     // nothing.
     void ForgetSource() { m_songPlayer = nullptr; }
 
-  private:
+private:
     IAudioSource* m_songPlayer;
     const AudioClip* song;
     // A song that has never been started counts as ended.

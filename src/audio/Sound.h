@@ -8,7 +8,7 @@
 namespace pellmark {
 
 class Sound {
-  public:
+public:
     // `effect` may be null (no file behind the path): the sound then plays nothing.
     Sound(IAudioSource* soundSource, const AudioClip* effect, SOUND_NAME name);
 
@@ -19,7 +19,7 @@ class Sound {
     // The scene that owns the source is ending.
     void ForgetSource() { m_soundSource = nullptr; }
 
-  private:
+private:
     IAudioSource* m_soundSource;
     const AudioClip* effect;
     SOUND_NAME name;

@@ -17,7 +17,7 @@
 namespace pellmark {
 
 class SoundManager {
-  public:
+public:
     // Where clips are loaded from and the song log line goes; bound by the scene component
     // before anything asks for the instance.
     static void Bind(IResources& resources, ILog& log);
@@ -67,7 +67,7 @@ class SoundManager {
     // The effects played since the last call, in order.
     std::vector<SOUND_NAME> TakePlayedSounds();
 
-  private:
+private:
     SoundManager(IAudioSource* soundsPlayer, IAudioSource* songsPlayer);
     // The song at playingSongIndex, or null when the index is outside the list.
     Song_my* CurrentSong() const;

@@ -8,7 +8,7 @@
 namespace pellmark {
 
 class SoundManager_SceneObject : public SceneComponent {
-  public:
+public:
     // `gamePage`: true in the game scene, false in the menu scene; chooses the effects.
     SoundManager_SceneObject(Platform& platform, bool gamePage);
 
@@ -28,7 +28,7 @@ class SoundManager_SceneObject : public SceneComponent {
 
     bool gamePage;
 
-  private:
+private:
     static inline float currentSongProgress = 0.0f;
 };
 

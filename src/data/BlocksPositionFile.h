@@ -10,7 +10,7 @@
 namespace pellmark {
 
 class BlocksPositionFile {
-  public:
+public:
     // The record of world `worldId` from `text`, with the file name the file itself gives.
     // Throws DataFileError on the first fault; `source` names the file in errors.
     static BlocksPositionInWorld Read(std::string_view text, const std::string& source,

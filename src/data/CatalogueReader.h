@@ -13,7 +13,7 @@
 namespace pellmark {
 
 class CatalogueReader {
-  public:
+public:
     // The whole catalogue from its text; `source` names it in errors. Throws DataFileError.
     static std::vector<DifficultLevel> Read(std::string_view text, const std::string& source);
 

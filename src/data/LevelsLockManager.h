@@ -13,7 +13,7 @@ namespace pellmark {
 class Game;
 
 class LevelsLockManager {
-  public:
+public:
     LevelsLockManager() = delete;
 
     // At first run a level is OPEN when its catalogue id is below this.
@@ -55,7 +55,7 @@ class LevelsLockManager {
     // Forgets the next level, as at process start.
     static void Reset();
 
-  private:
+private:
     static LevelSaveData FirstRunLevel(const Level& level);
     static DifficultLevelSaveData FirstRunWorld(const DifficultLevel& world);
     static const DifficultLevel& CatalogueWorld0();

@@ -10,7 +10,7 @@
 namespace pellmark {
 
 class SaveDataFile {
-  public:
+public:
     // Reads `text` into `into`, appending its worlds. Values go into the record as they are
     // read, so on a DataFileError `into` keeps everything read before the fault, including the
     // levels already read of the world being read. `source` names the file in errors.

@@ -17,7 +17,7 @@
 namespace pellmark {
 
 class XML_Manager {
-  public:
+public:
     // The services the singleton reads the catalogue, the files and the log through. The scene
     // builders bind them before anything asks for the instance.
     static void Bind(IResources& resources, IAppServices& app, ILog& log);
@@ -60,7 +60,7 @@ class XML_Manager {
     // nothing is cached.
     void SaveBlocksPositionInWorld(const BlocksPositionInWorld& data);
 
-  private:
+private:
     XML_Manager();
     void Init();
     void AddBlocksPosInWorldToList(const BlocksPositionInWorld& data);

@@ -10,7 +10,7 @@
 namespace pellmark {
 
 class XmlOutput {
-  public:
+public:
     // The root element; call once.
     pugi::xml_node AddRoot(const char* name);
 
@@ -28,7 +28,7 @@ class XmlOutput {
 
     std::string ToString() const;
 
-  private:
+private:
     pugi::xml_document m_document;
 };
 

@@ -15,12 +15,12 @@ namespace pellmark {
 // A catalogue or save file that cannot be read: not well-formed, an element or attribute
 // missing, or a value of the wrong form.
 class DataFileError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 class XmlSource {
-  public:
+public:
     // `name` is what error messages call the text: a file path or a resource path.
     XmlSource(std::string name, std::string_view text);
 
@@ -57,7 +57,7 @@ class XmlSource {
     // Every element of that name below `root` (not `root` itself), in document order.
     static std::vector<pugi::xml_node> Descendants(pugi::xml_node root, const char* name);
 
-  private:
+private:
     template <class Parser>
     auto ChildValue(pugi::xml_node parent, const char* name, Parser parse,
                     const char* expected) const;

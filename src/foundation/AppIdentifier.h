@@ -11,7 +11,7 @@
 namespace pellmark {
 
 class AppIdentifier {
-  public:
+public:
     enum AppId : std::int32_t { Moravel = 0, Kestrin = 1, Larvok = 2, Ormund = 3 };
 
     // Compares the platform's identifier with the four known ones, exactly; any other identifier
@@ -24,7 +24,7 @@ class AppIdentifier {
     static std::vector<std::string> SongsList();
 
     class AdService {
-      public:
+    public:
         static std::string ApplicationId();
         static std::string BannerId();
         static std::string InterstitialId();
@@ -37,7 +37,7 @@ class AppIdentifier {
     static void Bind(const IAppServices* app) { s_app = app; }
     static void Reset() { s_app = nullptr; }
 
-  private:
+private:
     static inline const IAppServices* s_app = nullptr;
 };
 

@@ -8,7 +8,7 @@
 namespace pellmark {
 
 class ScreenSize {
-  public:
+public:
     static int Width();
     static int Height();
     static float Scale();
@@ -18,7 +18,7 @@ class ScreenSize {
     // Forgets the metrics and the bound screen, so that a test starts fresh.
     static void Reset();
 
-  private:
+private:
     static void ComputeOnce();
 
     static inline const IScreen* s_screen = nullptr;
@@ -30,7 +30,7 @@ class ScreenSize {
 
 // Layout constants.
 class Const {
-  public:
+public:
     // Margin in pixels that the selection frame and the tray slots leave around a piece.
     static int PlaceOnBlockPanel_BoardWdth();
     static constexpr int TimeSleepToShowDimnessAndNextLevelPanel = 300;
@@ -40,7 +40,7 @@ class Const {
 
     static void Reset() { s_boardWidthComputed = false; }
 
-  private:
+private:
     static inline bool s_boardWidthComputed = false;
     static inline int s_boardWidth = 0;
 };

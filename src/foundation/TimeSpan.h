@@ -4,7 +4,7 @@
 namespace pellmark {
 
 class TimeSpan {
-  public:
+public:
     constexpr TimeSpan() = default;
     static constexpr TimeSpan FromMilliseconds(int ms) { return TimeSpan(ms); }
 
@@ -12,7 +12,7 @@ class TimeSpan {
     constexpr int Milliseconds() const { return m_totalMs % 1000; }
     constexpr int TotalMilliseconds() const { return m_totalMs; }
 
-  private:
+private:
     constexpr explicit TimeSpan(int ms) : m_totalMs(ms) {}
     int m_totalMs = 0;
 };

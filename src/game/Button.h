@@ -7,7 +7,7 @@
 namespace pellmark {
 
 class Button : public Item {
-  public:
+public:
     Button(Game* game, EDrawPriority priority, std::optional<std::string> textureReleasedName,
            std::optional<std::string> texturePressedName, Vector2 position,
            std::optional<Color> color = std::nullopt);
@@ -36,7 +36,7 @@ class Button : public Item {
     float Rotation() const { return m_rotation; }
     Vector2 Pivot() const { return m_origin + position; }
 
-  protected:
+protected:
     bool isPressed = false;
     const Texture* texturePressed = nullptr;
     std::optional<std::string> texturePressedName;

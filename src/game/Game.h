@@ -15,7 +15,7 @@ class GamePage;
 class Item;
 
 class Game {
-  public:
+public:
     Game(int levelId, GamePage* gamePage);
     ~Game();
     Game(const Game&) = delete;
@@ -56,7 +56,7 @@ class Game {
     Platform& GetPlatform() const;
     GamePage* GetGamePage() const { return gamePage; }
 
-  private:
+private:
     GamePage* gamePage;
     // The drawing and update order; the items themselves are owned by m_ownedItems.
     std::vector<Item*> itemsList;

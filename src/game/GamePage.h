@@ -12,7 +12,7 @@ namespace pellmark {
 class Game;
 
 class GamePage : public SceneComponent {
-  public:
+public:
     explicit GamePage(Platform& platform);
     ~GamePage() override;
 
@@ -34,11 +34,11 @@ class GamePage : public SceneComponent {
 
     Game* GetGame() const { return game.get(); }
 
-  protected:
+protected:
     // Hands one touch event to the level controller.
     virtual void SendTouch(MyTouchEventType type, Vector2 pos, float flickLength);
 
-  private:
+private:
     // The release step: TAP for a short press without movement, then always RELEASED.
     void Release();
     Vector2 ConvertedPointer() const;

@@ -14,7 +14,7 @@ namespace pellmark {
 class Game;
 
 class Item {
-  public:
+public:
     // Lists the item in game's item list before anything else; a null texture name means the
     // item has no picture.
     Item(Game* game, EDrawPriority drawPriority, std::optional<std::string> textureName,
@@ -49,7 +49,7 @@ class Item {
     // scaled length is an exact multiple of 100.
     static float ScaledLength(int pixels);
 
-  protected:
+protected:
     std::optional<std::string> textureName;
     const Texture* texture = nullptr;
     Vector2 position;

@@ -6,7 +6,7 @@
 namespace pellmark {
 
 class Math_my {
-  public:
+public:
     // Inclusive on all four edges.
     static bool IsVectorInsideBox(Vector2 boxPos, Vector2 boxSize, Vector2 v) {
         return boxPos.x <= v.x && v.x <= boxPos.x + boxSize.x && boxPos.y <= v.y &&

@@ -8,7 +8,7 @@
 namespace pellmark {
 
 class SceneReport : public SceneComponent {
-  public:
+public:
     // Binds ScreenSize, AppIdentifier and XML_Manager to the platform, before any other
     // component of the scene is made.
     explicit SceneReport(Platform& platform);

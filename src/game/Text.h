@@ -7,7 +7,7 @@
 namespace pellmark {
 
 class Text : public Item {
-  public:
+public:
     // A backslash followed by the letter n in the given text becomes a line break.
     Text(Game* game, EDrawPriority priority, const std::string& text, float size,
          std::optional<Color> color = std::nullopt);
@@ -28,7 +28,7 @@ class Text : public Item {
     const LabelStyle& Style() const { return m_style; }
     float Size() const { return size; }
 
-  private:
+private:
     std::string text;
     Vector2 fontOrigin;
     float size;

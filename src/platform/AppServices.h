@@ -7,7 +7,7 @@
 namespace pellmark {
 
 class IAppServices {
-  public:
+public:
     virtual ~IAppServices() = default;
     // The installed application identifier, which selects the app variant.
     virtual std::string ApplicationIdentifier() const = 0;
@@ -26,7 +26,7 @@ class IAppServices {
 };
 
 class ILog {
-  public:
+public:
     virtual ~ILog() = default;
     virtual void Write(const std::string& line) = 0;
 };

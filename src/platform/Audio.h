@@ -9,7 +9,7 @@ namespace pellmark {
 
 // One audio source: overlapping one-shots, plus one clip that plays, pauses and seeks.
 class IAudioSource {
-  public:
+public:
     virtual ~IAudioSource() = default;
 
     virtual void PlayOneShot(const AudioClip* clip) = 0;
@@ -31,7 +31,7 @@ class IAudioSource {
 };
 
 class IAudio {
-  public:
+public:
     virtual ~IAudio() = default;
     virtual std::unique_ptr<IAudioSource> CreateSource() = 0;
 };

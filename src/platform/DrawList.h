@@ -36,7 +36,7 @@ struct DrawList {
 // An IGui that keeps every call of a GUI pass in a DrawList. BeginPass starts a new pass with
 // a white tint and the identity transform.
 class RecordingGui : public IGui {
-  public:
+public:
     explicit RecordingGui(LabelStyle defaultStyle = {}) : m_defaultStyle(defaultStyle) {}
 
     void BeginPass();
@@ -52,7 +52,7 @@ class RecordingGui : public IGui {
     void Label(const Rect& rect, const std::string& text, const LabelStyle& style) override;
     LabelStyle DefaultLabelStyle() const override { return m_defaultStyle; }
 
-  private:
+private:
     DrawList m_list;
     Color m_tint;
     GuiTransform m_transform;

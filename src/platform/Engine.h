@@ -30,7 +30,7 @@ struct EngineServices {
 using SceneBuilder = std::function<void(Scene&, Platform&)>;
 
 class Engine : public IScenes, public IScreen {
-  public:
+public:
     Engine(EngineServices services, int screenWidth, int screenHeight,
            LabelStyle defaultLabelStyle = {});
     ~Engine() override;
@@ -67,7 +67,7 @@ class Engine : public IScenes, public IScreen {
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }
 
-  private:
+private:
     void SwitchTo(const std::string& name);
     // Runs one callback on every component; an exception ends only that call and is logged.
     template <class F>

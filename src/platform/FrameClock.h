@@ -6,7 +6,7 @@
 namespace pellmark {
 
 class FrameClock : public IClock {
-  public:
+public:
     void Advance(float deltaSeconds) {
         m_delta = deltaSeconds;
         m_time += static_cast<double>(deltaSeconds);
@@ -15,7 +15,7 @@ class FrameClock : public IClock {
     float TimeSinceStart() const override { return static_cast<float>(m_time); }
     double PreciseTimeSinceStart() const { return m_time; }
 
-  private:
+private:
     float m_delta = 0.0f;
     double m_time = 0.0;
 };

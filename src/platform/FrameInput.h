@@ -6,7 +6,7 @@
 namespace pellmark {
 
 class FrameInput : public IInput {
-  public:
+public:
     explicit FrameInput(const IScreen& screen) : m_screen(screen) {}
 
     // Pointer position in screen pixels, origin top left, y down.
@@ -26,7 +26,7 @@ class FrameInput : public IInput {
     bool PointerWentUp() const override { return m_wentUp; }
     bool IsBackKeyHeld() const override { return m_backHeld; }
 
-  private:
+private:
     const IScreen& m_screen;
     Vector2 m_position;
     bool m_held = false;

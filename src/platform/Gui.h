@@ -45,7 +45,7 @@ struct GuiTransform {
 };
 
 class IGui {
-  public:
+public:
     virtual ~IGui() = default;
 
     // The tint multiplied into every texture drawn.

@@ -6,7 +6,7 @@
 namespace pellmark {
 
 class IInput {
-  public:
+public:
     virtual ~IInput() = default;
     // Pointer position in pixels with the origin at the bottom left and y up.
     virtual Vector3 MousePosition() const = 0;
@@ -19,14 +19,14 @@ class IInput {
 };
 
 class IScreen {
-  public:
+public:
     virtual ~IScreen() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 };
 
 class IClock {
-  public:
+public:
     virtual ~IClock() = default;
     // Seconds of the current frame.
     virtual float DeltaTime() const = 0;

@@ -7,7 +7,7 @@
 namespace pellmark {
 
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed) : m_engine(seed) {}
 
     // A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
@@ -17,20 +17,20 @@ class Random {
     // A value in [0, 1).
     double NextDouble();
 
-  private:
+private:
     std::mt19937_64 m_engine;
 };
 
 // Hands out generators. Seeded from the clock, or from a fixed seed for repeatable runs; with a
 // fixed seed the n-th generator of a run always gets the same sequence.
 class RandomSource {
-  public:
+public:
     static RandomSource FromClock();
     static RandomSource FromSeed(std::uint64_t seed) { return RandomSource(seed); }
 
     Random NewRandom();
 
-  private:
+private:
     explicit RandomSource(std::uint64_t seed) : m_seed(seed) {}
     std::uint64_t m_seed;
     std::uint64_t m_handedOut = 0;

@@ -13,7 +13,7 @@
 namespace pellmark {
 
 class RecordingAudioSource : public IAudioSource {
-  public:
+public:
     explicit RecordingAudioSource(const IClock& clock) : m_clock(clock) {}
 
     void PlayOneShot(const AudioClip* clip) override;
@@ -30,7 +30,7 @@ class RecordingAudioSource : public IAudioSource {
     std::vector<std::string> TakeOneShots();
     const std::vector<std::string>& AllOneShots() const { return m_allOneShots; }
 
-  private:
+private:
     // Position the clip would have reached by now, unclamped.
     double RawTime() const;
     // Turns a clip that has played to its end into a stopped one at its end.
@@ -47,13 +47,13 @@ class RecordingAudioSource : public IAudioSource {
 };
 
 class RecordingAudio : public IAudio {
-  public:
+public:
     explicit RecordingAudio(const IClock& clock) : m_clock(clock) {}
     std::unique_ptr<IAudioSource> CreateSource() override {
         return std::make_unique<RecordingAudioSource>(m_clock);
     }
 
-  private:
+private:
     const IClock& m_clock;
 };
 

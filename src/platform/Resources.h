@@ -8,7 +8,7 @@ namespace pellmark {
 
 // A picture that can be drawn. Owned by the resources it came from, alive for the whole run.
 class Texture {
-  public:
+public:
     virtual ~Texture() = default;
     virtual const std::string& Path() const = 0;
     virtual int Width() const = 0;
@@ -17,14 +17,14 @@ class Texture {
 
 // A font file; a label style names one, or none for the platform's default.
 class Font {
-  public:
+public:
     virtual ~Font() = default;
     virtual const std::string& Path() const = 0;
 };
 
 // A sound effect or a song.
 class AudioClip {
-  public:
+public:
     virtual ~AudioClip() = default;
     virtual const std::string& Path() const = 0;
     // Length in seconds; 0 when unknown.
@@ -34,7 +34,7 @@ class AudioClip {
 // Lookup by resource path. A path with no file behind it is not an error: the result is null.
 // Results are cached and stay valid for the lifetime of the resources object.
 class IResources {
-  public:
+public:
     virtual ~IResources() = default;
     virtual const Texture* LoadTexture(const std::string& path) = 0;
     virtual const Font* LoadFont(const std::string& path) = 0;

@@ -15,7 +15,7 @@ struct Platform;
 class SceneObject;
 
 class SceneComponent {
-  public:
+public:
     explicit SceneComponent(Platform& platform) : m_platform(platform) {}
     virtual ~SceneComponent() = default;
     SceneComponent(const SceneComponent&) = delete;
@@ -37,14 +37,14 @@ class SceneComponent {
     Platform& GetPlatform() const { return m_platform; }
     SceneObject* Owner() const { return m_owner; }
 
-  private:
+private:
     friend class SceneObject;
     Platform& m_platform;
     SceneObject* m_owner = nullptr;
 };
 
 class SceneObject {
-  public:
+public:
     SceneObject(std::string name, std::unique_ptr<IAudioSource> audio)
         : m_name(std::move(name)), m_audio(std::move(audio)) {}
 
@@ -72,14 +72,14 @@ class SceneObject {
 
     const std::vector<std::unique_ptr<SceneComponent>>& Components() const { return m_components; }
 
-  private:
+private:
     std::string m_name;
     std::unique_ptr<IAudioSource> m_audio;
     std::vector<std::unique_ptr<SceneComponent>> m_components;
 };
 
 class Scene {
-  public:
+public:
     explicit Scene(std::string name) : m_name(std::move(name)) {}
 
     const std::string& Name() const { return m_name; }
@@ -97,14 +97,14 @@ class Scene {
         }
     }
 
-  private:
+private:
     std::string m_name;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
 };
 
 // Scene switching and lookup, as the game sees it.
 class IScenes {
-  public:
+public:
     virtual ~IScenes() = default;
     // Asks for a switch; it happens after the current frame.
     virtual void LoadScene(const std::string& name) = 0;

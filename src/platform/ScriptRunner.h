@@ -22,7 +22,7 @@
 namespace pellmark {
 
 class ScriptRunner {
-  public:
+public:
     using ShotWriter = std::function<void(const DrawList& frame, const std::string& file)>;
 
     ScriptRunner(Engine& engine, std::ostream& stateOut, std::ostream& errors, ShotWriter shot)
@@ -40,7 +40,7 @@ class ScriptRunner {
     // Asked after every frame: true ends the run with status 0 after that frame (the game quit).
     void StopWhen(std::function<bool()> stop) { m_stop = std::move(stop); }
 
-  private:
+private:
     void Frame() { m_engine.RunFrame(DeltaSeconds()); }
     bool Stopped() const { return m_stop && m_stop(); }
 

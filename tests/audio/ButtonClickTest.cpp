@@ -12,7 +12,7 @@ namespace pellmark {
 namespace {
 
 class ButtonClickTest : public test::GameSceneFixture {
-  protected:
+protected:
     ButtonClickTest() {
         fake.resources.AddClip(Sounds::ButtonClick, 0.2f);
         fake.resources.AddTexture("pic", 100, 50);

@@ -12,7 +12,7 @@ namespace pellmark {
 namespace {
 
 class RecordingAudioTest : public ::testing::Test {
-  protected:
+protected:
     FrameClock clock;
     RecordingAudio audio{clock};
     std::unique_ptr<IAudioSource> source = audio.CreateSource();

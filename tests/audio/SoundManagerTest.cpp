@@ -30,7 +30,7 @@ constexpr float kSongSeconds = 100.0f;
 // Applies the progress record's switches to the sound manager at scene start, as the main menu
 // does, and notes which songs source the manager held just before.
 class SwitchesFromRecord : public SceneComponent {
-  public:
+public:
     SwitchesFromRecord(Platform& platform, const IAudioSource** heldBefore)
         : SceneComponent(platform), m_heldBefore(heldBefore) {}
     void Start() override {
@@ -40,14 +40,14 @@ class SwitchesFromRecord : public SceneComponent {
         SoundManager::Instance().SetDisableMusic(!record.isMusicEnabled);
     }
 
-  private:
+private:
     const IAudioSource** m_heldBefore;
 };
 
 enum class MenuStart { SwitchesFirst, SoundFirst };
 
 class SoundManagerTest : public test::DataFixture {
-  protected:
+protected:
     // Every song of every variant has a clip, except `missingSong`.
     explicit SoundManagerTest(const std::string& missingSong = "") {
         SetCatalogue({"ooo"});
@@ -242,7 +242,7 @@ TEST_F(SoundManagerTest, SongEndIsNoticedInOneFrameAndActedOnInTheNext) {
 }
 
 class MissingSongTest : public SoundManagerTest {
-  protected:
+protected:
     MissingSongTest() : SoundManagerTest("songs/quiet_brush") {}
 };
 

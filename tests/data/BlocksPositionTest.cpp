@@ -160,7 +160,7 @@ TEST(BlockPositionToSave, NamesACellOnlyInsideTheBoard) {
 }
 
 class PositionsCache : public test::DataFixture {
-  protected:
+protected:
     PositionsCache() { SetCatalogue({"oooo", "oo"}); }
     void Restart() {
         XML_Manager::Reset();

@@ -16,7 +16,7 @@ namespace pellmark::test {
 std::string CatalogueXml(const std::vector<std::string>& worlds);
 
 class DataFixture : public ::testing::Test {
-  protected:
+protected:
     DataFixture();
     ~DataFixture() override;
 

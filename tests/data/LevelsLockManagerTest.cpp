@@ -42,7 +42,7 @@ States StatesOf(const SaveData& data) {
 }
 
 class LevelsLockManagerTest : public test::DataFixture {
-  protected:
+protected:
     void UseCatalogue(const std::string& world0) {
         XML_Manager::Reset();
         XML_Manager::Bind(fake.resources, fake.app, fake.log);

@@ -43,7 +43,7 @@ std::string ProgressFile(const std::vector<LevelSaveDataState>& states) {
 }
 
 class ProgressFileTest : public test::DataFixture {
-  protected:
+protected:
     // As if the process ended and started again with the same data directory.
     void Restart() {
         XML_Manager::Reset();

@@ -9,7 +9,7 @@ namespace pellmark {
 namespace {
 
 class AppIdentifierTest : public ::testing::Test {
-  protected:
+protected:
     void Use(const std::string& id) { fake.app.appId = id; }
     test::FakePlatform fake;
 };

@@ -24,21 +24,21 @@ std::ostream& operator<<(std::ostream& os, const Touch& t) {
 
 // A GamePage that keeps the touch events it would hand to the controller.
 class RecordingGamePage : public GamePage {
-  public:
+public:
     RecordingGamePage(Platform& p, std::vector<Touch>& out) : GamePage(p), m_out(out) {}
 
-  protected:
+protected:
     void SendTouch(MyTouchEventType type, Vector2 pos, float flick) override {
         m_out.push_back({type, pos, flick});
         GamePage::SendTouch(type, pos, flick);
     }
 
-  private:
+private:
     std::vector<Touch>& m_out;
 };
 
 class GamePageTest : public ::testing::Test {
-  protected:
+protected:
     GamePageTest() {
         fake.engine.RegisterScene("GameScene", [this](Scene& s, Platform& p) {
             s.AddObject("Game").AddComponent<RecordingGamePage>(p, touches);

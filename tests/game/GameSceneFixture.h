@@ -11,7 +11,7 @@
 namespace pellmark::test {
 
 class GameSceneFixture : public ::testing::Test {
-  protected:
+protected:
     explicit GameSceneFixture(int width = 480, int height = 800) : fake(width, height) {
         fake.engine.RegisterScene("GameScene", [](Scene& s, Platform& p) {
             s.AddObject("Game").AddComponent<GamePage>(p);

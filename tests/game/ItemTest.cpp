@@ -194,7 +194,7 @@ TEST_F(ItemListTest, ItemIsDrawnTintedAndTheTintIsRestored) {
 }
 
 class TextTest : public test::GameSceneFixture {
-  protected:
+protected:
     TextTest() : GameSceneFixture(720, 1280) {}
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 // Writes every call it gets into a shared journal.
 class Journal : public SceneComponent {
-  public:
+public:
     Journal(Platform& p, std::string name, std::vector<std::string>& out)
         : SceneComponent(p), m_name(std::move(name)), m_out(out) {}
     void Start() override { m_out.push_back(m_name + ".Start"); }
@@ -23,13 +23,13 @@ class Journal : public SceneComponent {
     void OnDisable() override { m_out.push_back(m_name + ".Disable"); }
     void DescribeState(nlohmann::json& state) const override { state[m_name] = true; }
 
-  private:
+private:
     std::string m_name;
     std::vector<std::string>& m_out;
 };
 
 class EngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const std::string scene : {"A", "B"}) {
             fake.engine.RegisterScene(scene, [this, scene](Scene& s, Platform& p) {

@@ -13,7 +13,7 @@ namespace {
 
 // Notes the pointer and back key as each frame sees them.
 class InputProbe : public SceneComponent {
-  public:
+public:
     InputProbe(Platform& p, std::vector<std::string>& out) : SceneComponent(p), m_out(out) {}
     void Update() override {
         const IInput& in = GetPlatform().input;
@@ -33,12 +33,12 @@ class InputProbe : public SceneComponent {
         m_out.push_back(s);
     }
 
-  private:
+private:
     std::vector<std::string>& m_out;
 };
 
 class ScriptRunnerTest : public ::testing::Test {
-  protected:
+protected:
     ScriptRunnerTest() {
         fake.engine.RegisterScene("S", [this](Scene& s, Platform& p) {
             s.AddObject("Game").AddComponent<InputProbe>(p, frames);

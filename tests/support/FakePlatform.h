@@ -15,41 +15,41 @@
 namespace pellmark::test {
 
 class FakeTexture : public Texture {
-  public:
+public:
     FakeTexture(std::string path, int w, int h) : m_path(std::move(path)), m_w(w), m_h(h) {}
     const std::string& Path() const override { return m_path; }
     int Width() const override { return m_w; }
     int Height() const override { return m_h; }
 
-  private:
+private:
     std::string m_path;
     int m_w;
     int m_h;
 };
 
 class FakeFont : public Font {
-  public:
+public:
     explicit FakeFont(std::string path) : m_path(std::move(path)) {}
     const std::string& Path() const override { return m_path; }
 
-  private:
+private:
     std::string m_path;
 };
 
 class FakeClip : public AudioClip {
-  public:
+public:
     FakeClip(std::string path, float duration) : m_path(std::move(path)), m_duration(duration) {}
     const std::string& Path() const override { return m_path; }
     float Duration() const override { return m_duration; }
 
-  private:
+private:
     std::string m_path;
     float m_duration;
 };
 
 // Resources that exist only when a test adds them.
 class FakeResources : public IResources {
-  public:
+public:
     void AddTexture(const std::string& path, int w, int h);
     void AddFont(const std::string& path);
     void AddClip(const std::string& path, float durationSeconds);
@@ -63,7 +63,7 @@ class FakeResources : public IResources {
     // Every path asked for, in order, whether it existed or not.
     const std::vector<std::string>& Requested() const { return m_requested; }
 
-  private:
+private:
     std::map<std::string, std::unique_ptr<FakeTexture>> m_textures;
     std::map<std::string, std::unique_ptr<FakeFont>> m_fonts;
     std::map<std::string, std::unique_ptr<FakeClip>> m_clips;
@@ -72,7 +72,7 @@ class FakeResources : public IResources {
 };
 
 class FakeAppServices : public IAppServices {
-  public:
+public:
     explicit FakeAppServices(std::string dataDir) : m_dataDir(std::move(dataDir)) {}
 
     std::string appId = "zelmo.moravel2";
@@ -88,19 +88,19 @@ class FakeAppServices : public IAppServices {
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quitRequested = true; }
 
-  private:
+private:
     std::string m_dataDir;
 };
 
 class RecordingLog : public ILog {
-  public:
+public:
     std::vector<std::string> lines;
     void Write(const std::string& line) override { lines.push_back(line); }
     bool Contains(const std::string& line) const;
 };
 
 class FakePlatform {
-  public:
+public:
     explicit FakePlatform(int screenWidth = 480, int screenHeight = 800, std::uint64_t seed = 1);
     ~FakePlatform();
 

@@ -8,7 +8,7 @@
 namespace pellmark::sdl {
 
 class AssetsRoot {
-  public:
+public:
     // The folder given with --assets when there is one, else the first existing one of
     // "<folder of the executable>/assets" and the fallbacks in order (the build tree, the
     // installed copy). Null when the chosen folder does not exist or none of them does.
@@ -18,7 +18,7 @@ class AssetsRoot {
     static std::string NotFoundMessage(const std::optional<std::string>& option,
                                        const std::vector<std::string>& fallbacks);
 
-  private:
+private:
     static std::vector<std::string> Candidates(const std::vector<std::string>& fallbacks);
 };
 

@@ -14,7 +14,7 @@
 namespace pellmark::sdl {
 
 class DrawListRasterizer {
-  public:
+public:
     // The renderer must outlive the rasterizer. Labels whose style names no font use
     // defaultFontFile; a font file that cannot be opened gets one log line and draws no text.
     DrawListRasterizer(SDL_Renderer* renderer, std::string defaultFontFile, ILog& log);
@@ -22,7 +22,7 @@ class DrawListRasterizer {
     // Clears to black and draws the commands in order; the caller presents or reads the result.
     void Render(const DrawList& list);
 
-  private:
+private:
     struct RenderedLabel {
         SdlPtr<SDL_Texture> texture;
         int width = 0;

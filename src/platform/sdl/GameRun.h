@@ -10,7 +10,7 @@
 namespace pellmark::sdl {
 
 class GameRun {
-  public:
+public:
     GameRun(const LaunchOptions& options, std::string assetsRoot, ILog& log)
         : m_options(options), m_assetsRoot(std::move(assetsRoot)), m_log(log) {}
     virtual ~GameRun() = default;
@@ -20,7 +20,7 @@ class GameRun {
     // Plays the run through; the exit status of the program.
     virtual int Run() = 0;
 
-  protected:
+protected:
     const LaunchOptions& m_options;
     std::string m_assetsRoot;
     ILog& m_log;

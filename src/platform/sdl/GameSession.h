@@ -13,7 +13,7 @@
 namespace pellmark::sdl {
 
 class GameSession {
-  public:
+public:
     // Throws std::runtime_error when the save directory cannot be had.
     GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log);
 
@@ -27,7 +27,7 @@ class GameSession {
     // empty when neither is there.
     const std::string& DefaultFontFile() const { return m_defaultFontFile; }
 
-  private:
+private:
     std::unique_ptr<IAudio> OpenAudio();
     std::string FindDefaultFontFile();
 

@@ -7,7 +7,7 @@
 namespace pellmark::sdl {
 
 class HeadlessRun : public GameRun {
-  public:
+public:
     using GameRun::GameRun;
 
     // 0 at the end of the script, at `quit` or when the game quits; 2 for a malformed line or a

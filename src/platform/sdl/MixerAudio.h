@@ -19,7 +19,7 @@ class MixerAudio;
 // that starts playing takes the stream from the one that had it, which then stands stopped
 // where it was. Clips play once, they never loop.
 class MixerAudioSource : public IAudioSource {
-  public:
+public:
     explicit MixerAudioSource(MixerAudio& mixer) : m_mixer(mixer) {}
     // Stops the music stream if this source holds it.
     ~MixerAudioSource() override;
@@ -42,7 +42,7 @@ class MixerAudioSource : public IAudioSource {
     float Time() const override;
     void SetTime(float seconds) override;
 
-  private:
+private:
     friend class MixerAudio;
     enum class State { Stopped, Playing, Paused };
 
@@ -60,7 +60,7 @@ class MixerAudioSource : public IAudioSource {
 };
 
 class MixerAudio : public IAudio {
-  public:
+public:
     // Opens the default audio device. Throws std::runtime_error with SDL's reason when there is
     // none. A file that cannot be decoded gets one log line.
     explicit MixerAudio(ILog& log);
@@ -70,7 +70,7 @@ class MixerAudio : public IAudio {
 
     std::unique_ptr<IAudioSource> CreateSource() override;
 
-  private:
+private:
     friend class MixerAudioSource;
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }

@@ -9,7 +9,7 @@
 namespace pellmark::sdl {
 
 class OffscreenCanvas {
-  public:
+public:
     // Throws std::runtime_error when SDL cannot make the surface or the renderer.
     OffscreenCanvas(int width, int height, const std::string& defaultFontFile, ILog& log);
 
@@ -19,7 +19,7 @@ class OffscreenCanvas {
     // The picture of the last Render, in SDL_PIXELFORMAT_RGBA32.
     const SDL_Surface& Surface() const { return *m_surface; }
 
-  private:
+private:
     static SdlPtr<SDL_Surface> MakeSurface(int width, int height);
     static SdlPtr<SDL_Renderer> MakeRenderer(SDL_Surface* surface);
 

@@ -11,7 +11,7 @@
 namespace pellmark::sdl {
 
 class SdlAppServices : public IAppServices {
-  public:
+public:
     // Web addresses are opened in a browser only when openUrls is set (windowed runs); they are
     // logged and remembered either way.
     SdlAppServices(std::string appId, std::string dataDir, bool openUrls, ILog& log)
@@ -37,7 +37,7 @@ class SdlAppServices : public IAppServices {
     // The addresses opened since the last call.
     std::vector<std::string> TakeOpenedUrls();
 
-  private:
+private:
     std::string m_appId;
     std::string m_dataDir;
     bool m_openUrls;

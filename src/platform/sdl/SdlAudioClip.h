@@ -8,7 +8,7 @@
 namespace pellmark::sdl {
 
 class SdlAudioClip : public AudioClip {
-  public:
+public:
     SdlAudioClip(std::string path, std::string filePath, float duration)
         : m_path(std::move(path)), m_filePath(std::move(filePath)), m_duration(duration) {}
 
@@ -20,7 +20,7 @@ class SdlAudioClip : public AudioClip {
     // Length in seconds of an .ogg (Ogg Vorbis) or .wav (PCM) file; 0 when it cannot be read.
     static float ReadDuration(const std::string& filePath);
 
-  private:
+private:
     std::string m_path;
     std::string m_filePath;
     float m_duration;

@@ -11,7 +11,7 @@
 namespace pellmark::sdl {
 
 class SdlEventTranslator {
-  public:
+public:
     // Touch positions are scaled to the screen's size.
     SdlEventTranslator(FrameInput& input, const IScreen& screen)
         : m_input(input), m_screen(screen) {}
@@ -24,7 +24,7 @@ class SdlEventTranslator {
     // The window was closed.
     bool QuitRequested() const { return m_quit; }
 
-  private:
+private:
     static bool IsBackKey(SDL_Scancode key) {
         return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK;
     }

@@ -4,7 +4,7 @@
 namespace pellmark::sdl {
 
 class SdlLibraries {
-  public:
+public:
     // Throws std::runtime_error when SDL_ttf cannot start.
     SdlLibraries();
     ~SdlLibraries();

@@ -16,7 +16,7 @@ namespace pellmark::sdl {
 
 // A decoded picture in RGBA32, kept as a surface so that any renderer can make its own texture.
 class SdlTexture : public Texture {
-  public:
+public:
     SdlTexture(std::string path, SdlPtr<SDL_Surface> surface)
         : m_path(std::move(path)), m_surface(std::move(surface)) {}
 
@@ -25,27 +25,27 @@ class SdlTexture : public Texture {
     int Height() const override { return m_surface->h; }
     SDL_Surface* Surface() const { return m_surface.get(); }
 
-  private:
+private:
     std::string m_path;
     SdlPtr<SDL_Surface> m_surface;
 };
 
 // A font file; the rasterizer opens it at each size it needs.
 class SdlFont : public Font {
-  public:
+public:
     SdlFont(std::string path, std::string filePath)
         : m_path(std::move(path)), m_filePath(std::move(filePath)) {}
 
     const std::string& Path() const override { return m_path; }
     const std::string& FilePath() const { return m_filePath; }
 
-  private:
+private:
     std::string m_path;
     std::string m_filePath;
 };
 
 class SdlResources : public IResources {
-  public:
+public:
     // Resources live under root; a file that exists but cannot be decoded gets one log line.
     SdlResources(std::string root, ILog& log) : m_root(std::move(root)), m_log(log) {}
 
@@ -56,7 +56,7 @@ class SdlResources : public IResources {
 
     const std::string& Root() const { return m_root; }
 
-  private:
+private:
     // The first existing file root/path + extension, trying the extensions in order.
     std::optional<std::string> FindFile(const std::string& path,
                                         std::initializer_list<const char*> extensions) const;

@@ -10,12 +10,12 @@
 namespace pellmark::sdl {
 
 class StreamLog : public ILog {
-  public:
+public:
     // Lines go to the file exactly as written, one per line; throws if it cannot be opened.
     explicit StreamLog(const std::optional<std::string>& file);
     void Write(const std::string& line) override;
 
-  private:
+private:
     std::ofstream m_file;
 };
 

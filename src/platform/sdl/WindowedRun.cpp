@@ -23,14 +23,14 @@ constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
 
 // SDL's video subsystem for the life of the run.
 class SdlVideo {
-  public:
+public:
     SdlVideo() : m_started(SDL_Init(SDL_INIT_VIDEO) == 0) {}
     ~SdlVideo() { SDL_Quit(); }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
     bool Started() const { return m_started; }
 
-  private:
+private:
     bool m_started;
 };
 

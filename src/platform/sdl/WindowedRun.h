@@ -7,7 +7,7 @@
 namespace pellmark::sdl {
 
 class WindowedRun : public GameRun {
-  public:
+public:
     using GameRun::GameRun;
 
     // 0 when the window was closed or the game quit, 1 when there is no display to open a

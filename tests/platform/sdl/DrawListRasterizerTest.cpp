@@ -31,7 +31,7 @@ void ExpectColor(SDL_Color expected, SDL_Color actual, const std::string& where)
 }
 
 class DrawListRasterizerTest : public ::testing::Test {
-  protected:
+protected:
     SDL_Color At(int x, int y) const { return PixelAt(canvas.Surface(), x, y); }
     void Render() { canvas.Render(gui.Recorded()); }
 
@@ -124,7 +124,7 @@ TEST_F(DrawListRasterizerTest, RotatedTextureTurnsClockwiseAboutTheAbsolutePivot
 }
 
 class LabelTest : public DrawListRasterizerTest {
-  protected:
+protected:
     void SetUp() override {
         if (!files::Exists(kFont)) {
             GTEST_SKIP() << kFont << " is not installed (package fonts-dejavu-core)";

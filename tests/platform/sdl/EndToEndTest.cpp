@@ -14,7 +14,7 @@ using pellmark::test::TempDir;
 using pellmark::test::WriteWholeFile;
 
 class EndToEndTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // A couple of pictures, so the run has assets of its own.
         SavePng(*SolidSurface(8, 8, {200, 0, 0, 255}), assets / "gameBackground.png");

@@ -32,7 +32,7 @@ bool WaitFor(const std::function<bool()>& done) {
 }
 
 class MixerAudioTest : public ::testing::Test {
-  protected:
+protected:
     // ctest sets it; a run of the binary by hand gets it here, before the device opens.
     static bool UseDummyDriver() { return setenv("SDL_AUDIODRIVER", "dummy", 0) == 0; }
 

@@ -19,7 +19,7 @@ namespace {
 
 // Sets environment variables for one test and puts the old values back.
 class ScopedEnv {
-  public:
+public:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -39,7 +39,7 @@ class ScopedEnv {
         }
     }
 
-  private:
+private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
@@ -105,7 +105,7 @@ TEST(SdlAppServicesTest, StateListsTheUrlsOpenedSinceThePreviousState) {
 
 // Asks the app to quit in its third frame.
 class QuitOnThirdFrame : public SceneComponent {
-  public:
+public:
     using SceneComponent::SceneComponent;
     void Update() override {
         if (++m_frames == 3) {
@@ -113,7 +113,7 @@ class QuitOnThirdFrame : public SceneComponent {
         }
     }
 
-  private:
+private:
     int m_frames = 0;
 };
 

@@ -8,7 +8,7 @@ namespace pellmark::sdl::test {
 namespace {
 
 class Screen480x800 : public IScreen {
-  public:
+public:
     int Width() const override { return 480; }
     int Height() const override { return 800; }
 };
@@ -49,7 +49,7 @@ SDL_Event Key(Uint32 type, SDL_Scancode key, bool repeat = false) {
 }
 
 class SdlEventTranslatorTest : public ::testing::Test {
-  protected:
+protected:
     // One frame of the engine: the events, then the frame's end.
     void Frame(std::initializer_list<SDL_Event> events) {
         EndFrame();

@@ -11,7 +11,7 @@ namespace pellmark::sdl::test {
 namespace {
 
 class SdlResourcesTest : public ::testing::Test {
-  protected:
+protected:
     void Picture(const std::string& file, int w, int h) {
         std::filesystem::create_directories((assets / file).parent_path());
         auto surface = SolidSurface(w, h, {10, 20, 30, 255});

@@ -18,7 +18,7 @@ namespace pellmark::sdl::test {
 
 // A log that keeps its lines.
 class LinesLog : public ILog {
-  public:
+public:
     std::vector<std::string> lines;
     void Write(const std::string& line) override { lines.push_back(line); }
 };
@@ -42,7 +42,7 @@ void WriteOgg(const std::filesystem::path& file, int rate, int frames);
 
 // The game's binary with piped standard input and output; standard error goes to a file.
 class GameProcess {
-  public:
+public:
     // Extra environment variables are set for the child only.
     GameProcess(const std::vector<std::string>& args,
                 const std::map<std::string, std::string>& env = {});
@@ -60,7 +60,7 @@ class GameProcess {
     int Wait();
     std::string Errors() const;
 
-  private:
+private:
     pid_t m_pid = -1;
     int m_in = -1;
     int m_out = -1;
