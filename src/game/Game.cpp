@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "audio/SoundManager.h"
+#include "audio/SoundManager_SceneObject.h"
 #include "game/GamePage.h"
 #include "game/Item.h"
+#include "menu/MenuScene.h"
 
 namespace pellmark {
 
@@ -54,6 +57,36 @@ void Game::Update(TimeSpan elapsedTime) {
     for (size_t i = 0; i < itemsList.size(); ++i) {
         itemsList[i]->Update(elapsedTime);
     }
+    UpdateBackButton();
+}
+
+void Game::UpdateBackButton() {
+    const Platform& platform = GetPlatform();
+    if (m_backButton_pressed) {
+        m_backButton_timer += platform.clock.DeltaTime();
+        if (m_backButton_timer > m_backButton_time) {
+            m_backButton_pressed = false;
+            m_backButton_timer = 0.0f;
+        }
+    }
+    if (platform.input.IsBackKeyHeld()) {
+        m_backButton_pressed = true;
+    } else if (m_backButton_pressed) {
+        m_backButton_pressed = false;
+        m_backButton_timer = 0.0f;
+        OnBackBtnPressed();
+    }
+}
+
+void Game::OnBackBtnPressed() {
+    ExitGamePage();
+}
+
+void Game::ExitGamePage() {
+    // The song goes on in the menu where it is now.
+    SoundManager_SceneObject::SetCurrentSongProgress(
+        SoundManager::Instance().GetCurrentSongProgress());
+    GetPlatform().scenes.LoadScene(kMenuSceneName);
 }
 
 void Game::Draw() {

@@ -44,6 +44,13 @@ public:
     void Draw();
     void onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength);
 
+    // The back key: the back action runs once, in the first frame after the key is let go,
+    // unless the key was held past 2 s in the frame of the release.
+    void UpdateBackButton();
+    void OnBackBtnPressed();
+    // Leaves the game scene for the menu, carrying the song's position.
+    void ExitGamePage();
+
     // Drops every item.
     void ClearItems();
 
@@ -65,6 +72,9 @@ private:
     bool drawPriorityHasChange = true;
     int actualLevelId;
     bool blockDrawing = true;
+    bool m_backButton_pressed = false;
+    float m_backButton_time = 2.0f;
+    float m_backButton_timer = 0.0f;
 };
 
 }  // namespace pellmark

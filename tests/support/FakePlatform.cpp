@@ -5,8 +5,11 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_SceneObject.h"
+#include "data/LevelsLockManager.h"
+#include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
+#include "game/GamePage.h"
 #include "platform/Files.h"
 
 namespace pellmark::test {
@@ -77,10 +80,13 @@ bool RecordingLog::Contains(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The sound manager holds sources and clips of the platform it was bound to.
-static void ResetSound() {
+// The singletons hold services, sources and clips of the platform they were bound to.
+static void ResetSingletons() {
     SoundManager::Reset();
     SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
+    XML_Manager::Reset();
+    LevelsLockManager::Reset();
+    GamePage::selectedLevelId = 0;
 }
 
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)
@@ -90,11 +96,11 @@ FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed
     ScreenSize::Reset();
     ScreenSize::Bind(&engine);
     AppIdentifier::Bind(&app);
-    ResetSound();
+    ResetSingletons();
 }
 
 FakePlatform::~FakePlatform() {
-    ResetSound();
+    ResetSingletons();
     ScreenSize::Reset();
     AppIdentifier::Reset();
 }
