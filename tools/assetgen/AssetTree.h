@@ -1,0 +1,49 @@
+// AssetTree: the output folder of the generator. Resource keys have no extension; each writer adds
+// the file type's own (.png pictures, .wav effects, .ogg songs). Optional key prefixes limit what
+// is produced, so that a test can regenerate a few files cheaply.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace assetgen {
+
+class AssetTree {
+public:
+    AssetTree(std::filesystem::path root, std::vector<std::string> onlyPrefixes);
+
+    // Whether the key is to be produced.
+    bool Wants(const std::string& key) const;
+    // Whether anything under the key prefix is to be produced (for skipping whole groups).
+    bool WantsAnyUnder(const std::string& prefix) const;
+
+    // Pictures: opaque canvases are stored without an alpha channel.
+    void Png(const std::string& key, const Canvas& picture);
+    // Mono 16-bit PCM.
+    void Wav(const std::string& key, const std::vector<float>& samples, int rate);
+    // Interleaved stereo, Ogg Vorbis at the given quality (-0.1 .. 1). The stream serial number is
+    // derived from the key so that the file is the same on every run.
+    void Ogg(const std::string& key, const std::vector<float>& interleavedStereo, int rate,
+             float quality, const std::string& title);
+    // Files whose name is given whole (with extension).
+    void CopyFile(const std::string& fileName, const std::filesystem::path& from);
+    void Text(const std::string& fileName, const std::string& contents);
+
+    // Every file written, relative to the root, in the order written.
+    std::vector<std::string> Written() const;
+    const std::filesystem::path& Root() const { return m_root; }
+
+private:
+    std::filesystem::path Prepare(const std::string& fileName);
+
+    std::filesystem::path m_root;
+    std::vector<std::string> m_only;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_written;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,144 @@
+// Filters: blur, shadow, grain, brush marks and vignette.
+#include "Filters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Noise.h"
+#include "Rng.h"
+
+namespace assetgen {
+namespace {
+
+void BoxPass(std::vector<Px>& line, int r) {
+    if (r <= 0 || line.empty()) {
+        return;
+    }
+    const int n = static_cast<int>(line.size());
+    std::vector<Px> out(n);
+    Px acc;
+    auto add = [&](const Px& p, float s) {
+        acc.r += p.r * s;
+        acc.g += p.g * s;
+        acc.b += p.b * s;
+        acc.a += p.a * s;
+    };
+    // Outside the line counts as transparent.
+    for (int i = -r; i <= r; ++i) {
+        if (i >= 0 && i < n) {
+            add(line[i], 1.0f);
+        }
+    }
+    const float k = 1.0f / (2 * r + 1);
+    for (int i = 0; i < n; ++i) {
+        out[i] = {acc.r * k, acc.g * k, acc.b * k, acc.a * k};
+        const int leave = i - r, enter = i + r + 1;
+        if (leave >= 0) {
+            add(line[leave], -1.0f);
+        }
+        if (enter < n) {
+            add(line[enter], 1.0f);
+        }
+    }
+    line.swap(out);
+}
+
+}  // namespace
+
+void Blur(Canvas& c, float radius) {
+    const int r = std::max(0, static_cast<int>(std::lround(radius / 1.7f)));
+    if (r == 0) {
+        return;
+    }
+    std::vector<Px> line;
+    for (int y = 0; y < c.Height(); ++y) {
+        line.resize(c.Width());
+        for (int x = 0; x < c.Width(); ++x) {
+            line[x] = c.At(x, y);
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            BoxPass(line, r);
+        }
+        for (int x = 0; x < c.Width(); ++x) {
+            c.At(x, y) = line[x];
+        }
+    }
+    for (int x = 0; x < c.Width(); ++x) {
+        line.resize(c.Height());
+        for (int y = 0; y < c.Height(); ++y) {
+            line[y] = c.At(x, y);
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            BoxPass(line, r);
+        }
+        for (int y = 0; y < c.Height(); ++y) {
+            c.At(x, y) = line[y];
+        }
+    }
+}
+
+Canvas ShadowOf(const Canvas& c, float dx, float dy, float radius, Color color) {
+    Canvas s(c.Width(), c.Height());
+    const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            const int sx = x - ox, sy = y - oy;
+            if (sx < 0 || sy < 0 || sx >= c.Width() || sy >= c.Height()) {
+                continue;
+            }
+            const float a = c.At(sx, sy).a * color.a;
+            s.At(x, y) = {color.r * a, color.g * a, color.b * a, a};
+        }
+    }
+    Blur(s, radius);
+    return s;
+}
+
+void Grain(Canvas& c, std::uint32_t seed, float amount) {
+    Rng rng(seed);
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            const float n = static_cast<float>(rng.Unit() - 0.5) * 2.0f * amount;
+            Px& p = c.At(x, y);
+            p.r = std::clamp(p.r + n * p.a, 0.0f, p.a);
+            p.g = std::clamp(p.g + n * p.a, 0.0f, p.a);
+            p.b = std::clamp(p.b + n * p.a, 0.0f, p.a);
+        }
+    }
+}
+
+void BrushTexture(Canvas& c, std::uint32_t seed, float amount, float scale, float angle) {
+    const Noise noise(seed);
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            // Long along the stroke, short across it.
+            const float u = (x * ca + y * sa) / (scale * 6.0f);
+            const float v = (-x * sa + y * ca) / scale;
+            const float n = noise.Fractal(u, v, 3);
+            const float f = 1.0f + amount * n;
+            Px& p = c.At(x, y);
+            p.r = std::clamp(p.r * f, 0.0f, p.a);
+            p.g = std::clamp(p.g * f, 0.0f, p.a);
+            p.b = std::clamp(p.b * f, 0.0f, p.a);
+        }
+    }
+}
+
+void Vignette(Canvas& c, float amount) {
+    const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f;
+    const float rmax = std::hypot(cx, cy);
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / rmax;
+            const float f = 1.0f - amount * d * d;
+            Px& p = c.At(x, y);
+            p.r *= f;
+            p.g *= f;
+            p.b *= f;
+        }
+    }
+}
+
+}  // namespace assetgen

@@ -1,0 +1,134 @@
+// LevelPictures: pieces cut at the level's board size, the solution picture, and the carousel's
+// "still to do" (scrambled) and "resolved" pictures.
+#include "LevelPictures.h"
+
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "Filters.h"
+#include "Widgets.h"
+
+namespace assetgen {
+namespace {
+
+std::string Folder(int index) {
+    return "Images/diff_1/lvl" + std::to_string(index + 1);
+}
+std::string MenuKey(int index, const char* suffix) {
+    return "Menu/LevelsPage/LevelsPictures/lvl" + std::to_string(index + 1) + suffix;
+}
+
+// The picture with its tiles shuffled a little and parted by gaps, paler than the finished one.
+Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextPainter& text) {
+    const int size = kCarouselPicture;
+    const int g = level.boardSize <= 3 ? 3 : 4;
+    const int tile = size / g;
+    const Canvas small = picture.Resized(tile * g, tile * g);
+    Canvas out(size, size, Color::Hex(0x2b2630));
+    Rng rng(7000 + index);
+    std::vector<int> order(g * g);
+    for (int i = 0; i < g * g; ++i) {
+        order[i] = i;
+    }
+    // A few swaps: enough to look unsolved, few enough to recognise the picture.
+    for (int s = 0; s < g; ++s) {
+        const int a = rng.Below(g * g), b = rng.Below(g * g);
+        std::swap(order[a], order[b]);
+    }
+    if (order[0] == 0 && order[1] == 1) {
+        std::swap(order[0], order[1]);
+    }
+    const int gap = 3;
+    const int offset = (size - tile * g) / 2;
+    for (int i = 0; i < g * g; ++i) {
+        const int src = order[i];
+        Canvas piece = small.Crop((src % g) * tile, (src / g) * tile, tile, tile);
+        if (level.withRotation && rng.Chance(0.4)) {
+            piece = piece.Rotated(1 + rng.Below(3));
+        }
+        piece.MapColor([](int, int, Color c) {
+            return Mix(c, Color{c.Luma(), c.Luma(), c.Luma(), c.a}, 0.25f).Shade(-0.08f);
+        });
+        const Canvas part = piece.Crop(gap, gap, tile - 2 * gap, tile - 2 * gap);
+        out.Draw(part, offset + (i % g) * tile + gap, offset + (i / g) * tile + gap);
+    }
+    LevelBadge(out, text, level.boardSize, level.withRotation, false);
+    return out;
+}
+
+Canvas Resolved(const Canvas& picture, const LevelSpec& level, TextPainter& text) {
+    Canvas out = picture;
+    LevelBadge(out, text, level.boardSize, level.withRotation, true);
+    return out;
+}
+
+// Writes the pieces and the solution picture; returns the painting at carousel size for the
+// menu pictures, or an empty canvas when they are not wanted.
+Canvas GenerateGamePictures(AssetTree& tree, const LevelSpec& level, int index) {
+    const std::string folder = Folder(index);
+    const bool wantMenu = tree.WantsAnyUnder(MenuKey(index, "_"));
+    if (!tree.WantsAnyUnder(folder + "/") && !wantMenu) {
+        return {};
+    }
+    const Canvas picture = PaintLevel(level, index);
+    const int n = level.boardSize;
+    const int piece = PieceSize(n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            // Column i, row j.
+            const std::string key = folder + "/k" + std::to_string(i + 1) + std::to_string(j + 1);
+            if (tree.Wants(key)) {
+                tree.Png(key, picture.Crop(i * piece, j * piece, piece, piece));
+            }
+        }
+    }
+    if (tree.Wants(folder + "/preview")) {
+        tree.Png(folder + "/preview", picture.Resized(kPreviewSize, kPreviewSize));
+    }
+    return wantMenu ? picture.Resized(kCarouselPicture, kCarouselPicture) : Canvas{};
+}
+
+}  // namespace
+
+Canvas PaintLevel(const LevelSpec& level, int index) {
+    const int side = level.boardSize * PieceSize(level.boardSize);
+    Canvas canvas(side, side, kBlack);
+    Painter painter(canvas, static_cast<float>(side) / kDesignWidth);
+    Rng rng(1000 + 7919ull * index);
+    level.paint(painter, rng);
+    return canvas;
+}
+
+void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
+                           int threads) {
+    // Paint in parallel; SDL_ttf is not thread-safe, so the menu pictures, which carry text, are
+    // drawn afterwards on this thread.
+    std::vector<Canvas> small(levels.size());
+    std::atomic<int> next{0};
+    auto worker = [&]() {
+        for (int i = next++; i < static_cast<int>(levels.size()); i = next++) {
+            small[i] = GenerateGamePictures(tree, levels[i], i);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        pool.emplace_back(worker);
+    }
+    worker();
+    for (auto& t : pool) {
+        t.join();
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (tree.Wants(MenuKey(index, "_stucked"))) {
+            tree.Png(MenuKey(index, "_stucked"), Scrambled(small[i], levels[i], index, text));
+        }
+        if (tree.Wants(MenuKey(index, "_resolved"))) {
+            tree.Png(MenuKey(index, "_resolved"), Resolved(small[i], levels[i], text));
+        }
+    }
+}
+
+}  // namespace assetgen

@@ -1,0 +1,153 @@
+// assetgen: paints, synthesizes and composes every picture, sound and song of the game, and writes
+// the level catalogue and the font, into one folder. The same program gives the same bytes.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AssetTree.h"
+#include "Audio.h"
+#include "GamePictures.h"
+#include "LevelPictures.h"
+#include "Levels.h"
+#include "MenuPictures.h"
+#include "Preview.h"
+#include "TextPainter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    fs::path out;
+    std::vector<std::string> only;
+    int threads = 0;
+    fs::path icon;
+    fs::path preview;
+    fs::path paintings;
+    fs::path fontDir = "/usr/share/fonts/truetype/dejavu";
+    fs::path fontCopyright = "/usr/share/doc/fonts-dejavu-core/copyright";
+};
+
+const char* kUsage =
+    "usage: assetgen --out DIR [--only KEY-PREFIX]... [--threads N] [--icon FILE.png]\n"
+    "                [--preview DIR] [--paintings DIR] [--font-dir DIR] [--font-copyright FILE]\n"
+    "Writes every game asset into DIR. --only limits the output to resource keys that start with\n"
+    "one of the prefixes (\"xml/levels\", \"Images/diff_1/lvl3/\", \"songs/\", ...).\n"
+    "--preview composes screens from the written pictures at 480x800, 720x1280 and 1080x1920.\n"
+    "--paintings writes every level's whole painting, for looking at them.\n";
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                throw std::invalid_argument(a + " needs a value");
+            }
+            return argv[++i];
+        };
+        if (a == "--out") {
+            o.out = value();
+        } else if (a == "--only") {
+            o.only.push_back(value());
+        } else if (a == "--threads") {
+            o.threads = std::stoi(value());
+        } else if (a == "--icon") {
+            o.icon = value();
+        } else if (a == "--preview") {
+            o.preview = value();
+        } else if (a == "--paintings") {
+            o.paintings = value();
+        } else if (a == "--font-dir") {
+            o.fontDir = value();
+        } else if (a == "--font-copyright") {
+            o.fontCopyright = value();
+        } else {
+            throw std::invalid_argument("unknown option " + a);
+        }
+    }
+    if (o.out.empty()) {
+        throw std::invalid_argument("--out is required");
+    }
+    if (o.threads <= 0) {
+        o.threads =
+            static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
+    }
+    return o;
+}
+
+std::string FontNotice(const fs::path& copyright) {
+    std::ifstream in(copyright);
+    if (!in) {
+        throw std::runtime_error("cannot read the font licence " + copyright.string());
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return "SegoeWP.ttf in this folder is the font DejaVu Sans from the Debian package\n"
+           "fonts-dejavu-core, copied under the file name the game looks for. Its copyright and\n"
+           "licence follow.\n\n" +
+           text;
+}
+
+void Generate(const Options& o) {
+    assetgen::AssetTree tree(o.out, o.only);
+    const auto& levels = assetgen::Levels();
+    if (tree.Wants("xml/levels")) {
+        tree.Text("xml/levels.xml", assetgen::CatalogueXml(levels));
+    }
+    if (tree.Wants("SegoeWP")) {
+        tree.CopyFile("SegoeWP.ttf", o.fontDir / "DejaVuSans.ttf");
+        tree.Text("SegoeWP-LICENSE.txt", FontNotice(o.fontCopyright));
+    }
+    assetgen::TextPainter text((o.fontDir / "DejaVuSans.ttf").string(),
+                               (o.fontDir / "DejaVuSans-Bold.ttf").string());
+    // Songs take longest; they run on their own threads while the pictures are painted.
+    std::thread songs([&]() {
+        assetgen::GenerateSongs(tree, assetgen::AllSongPaths(), std::max(1, o.threads - 1));
+    });
+    try {
+        assetgen::GenerateLevelPictures(tree, text, levels, std::max(1, o.threads - 1));
+        assetgen::GenerateGamePictures(tree, text);
+        assetgen::GenerateMenuPictures(tree, text, levels);
+        assetgen::GenerateEffects(tree);
+    } catch (...) {
+        songs.join();
+        throw;
+    }
+    songs.join();
+    if (!o.icon.empty()) {
+        assetgen::AssetTree iconTree(o.icon.parent_path(), {});
+        iconTree.Png(o.icon.stem().string(), assetgen::AppIcon(text));
+    }
+    if (!o.paintings.empty()) {
+        assetgen::AssetTree sheet(o.paintings, {});
+        for (size_t i = 0; i < levels.size(); ++i) {
+            sheet.Png("lvl" + std::to_string(i + 1),
+                      assetgen::PaintLevel(levels[i], static_cast<int>(i)));
+        }
+    }
+    if (!o.preview.empty()) {
+        assetgen::ComposePreviews(o.out, o.preview, text);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Generate(Parse(argc, argv));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "assetgen: " << e.what() << "\n" << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "assetgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
