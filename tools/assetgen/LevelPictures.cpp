@@ -20,7 +20,8 @@ std::string MenuKey(int index, const char* suffix) {
     return "Menu/LevelsPage/LevelsPictures/lvl" + std::to_string(index + 1) + suffix;
 }
 
-// The picture with its tiles shuffled a little and parted by gaps, paler than the finished one.
+// The picture with a few tiles swapped (and, where the level turns pieces, some turned), parted
+// by dark gaps: the player sees the painting, and sees that it is not finished.
 Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextPainter& text) {
     const int size = kCarouselPicture;
     const int g = level.boardSize <= 3 ? 3 : 4;
@@ -32,15 +33,18 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
     for (int i = 0; i < g * g; ++i) {
         order[i] = i;
     }
-    // A few swaps: enough to look unsolved, few enough to recognise the picture.
-    for (int s = 0; s < g; ++s) {
-        const int a = rng.Below(g * g), b = rng.Below(g * g);
+    // A few swaps of neighbouring tiles: enough to look unsolved, while every tile stays near its
+    // place, so that the picture is still recognised.
+    for (int s = 0; s < g - 1; ++s) {
+        const int a = rng.Below(g * g);
+        const bool across = rng.Chance(0.5) && a % g < g - 1;
+        const int b = across ? a + 1 : (a + g < g * g ? a + g : a - g);
         std::swap(order[a], order[b]);
     }
     if (order[0] == 0 && order[1] == 1) {
         std::swap(order[0], order[1]);
     }
-    const int gap = 3;
+    const int gap = 2;
     const int offset = (size - tile * g) / 2;
     for (int i = 0; i < g * g; ++i) {
         const int src = order[i];
@@ -48,9 +52,6 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
         if (level.withRotation && rng.Chance(0.4)) {
             piece = piece.Rotated(1 + rng.Below(3));
         }
-        piece.MapColor([](int, int, Color c) {
-            return Mix(c, Color{c.Luma(), c.Luma(), c.Luma(), c.a}, 0.25f).Shade(-0.08f);
-        });
         const Canvas part = piece.Crop(gap, gap, tile - 2 * gap, tile - 2 * gap);
         out.Draw(part, offset + (i % g) * tile + gap, offset + (i / g) * tile + gap);
     }

@@ -34,17 +34,17 @@ const std::vector<LevelSpec>& Levels() {
         {5, false, false, "", kStudio, "Mountain Lake", PaintMountainLake},
         {5, true, false, kHowToTurn, kStudio, "The Red Roof Village", PaintRedRoofVillage},
         {5, false, false, "", kStudio, "Ribbons", PaintRibbons},
-        {6, true, false, "", kStudio, "Lighthouse Point", PaintLighthousePoint},
+        {6, true, false, "", kStudio, "Balloons over the Fields", PaintBalloons},
         {6, false, false, "", kStudio, "Rainbow Arcs", PaintRainbowArcs},
         {6, true, false, "", kStudio, "Autumn Path", PaintAutumnPath},
-        {6, false, false, "", kStudio, "Balloons over the Fields", PaintBalloons},
+        {6, false, false, "", kStudio, "Lighthouse Point", PaintLighthousePoint},
         {7, true, false, "", kStudio, "Harbour at Dawn", PaintHarbourDawn},
         {7, false, false, "", kStudio, "Stained Glass", PaintStainedGlass},
         {7, true, false, "", kStudio, "Desert Moon", PaintDesertMoon},
         {7, false, false, "", kStudio, "Koi Pond", PaintKoiPond},
         {8, true, false, "", kStudio, "Winter Cabin", PaintWinterCabin},
-        {8, false, true, "", kStudio, "City Lights", PaintCityLights},
-        {8, true, true, "", kStudio, "Island Afternoon", PaintIslandAfternoon},
+        {8, false, true, "", kStudio, "Island Afternoon", PaintIslandAfternoon},
+        {8, true, true, "", kStudio, "City Lights", PaintCityLights},
     };
     return levels;
 }

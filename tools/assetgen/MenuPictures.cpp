@@ -166,7 +166,7 @@ Canvas LevelButton(const char* kind) {
 Canvas LockedPicture(TextPainter& text) {
     Canvas c(kCarouselPicture, kCarouselPicture);
     Painter p(c);
-    p.FillAll(Gradient({Color::Hex(0x3b3545), Color::Hex(0x221e29)}, 0, 0, 0, kCarouselPicture));
+    p.FillAll(Gradient({Color::Hex(0x6c6680), Color::Hex(0x3e384b)}, 0, 0, 0, kCarouselPicture));
     for (float x = -360; x < 360; x += 18) {
         p.Line(x, 360, x + 360, 0, 1.2f, kWhite.WithAlpha(0.04f));
     }
@@ -333,11 +333,11 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text,
     // Two other apps of the same studio, three and five pictures.
     const Promo promos[8] = {
         {"Pellmark Seasons", "A year of landscapes to rebuild", 11, Color::Hex(0xb0603a)},
-        {"Pellmark Voyages", "Coasts, harbours and islands", 9, Color::Hex(0x2f6f8f)},
+        {"Pellmark Voyages", "Coasts, harbours and islands", 12, Color::Hex(0x2f6f8f)},
         {"Pellmark Seasons", "Snow, blossom, harvest and rain", 17, Color::Hex(0x5a6f9a)},
         {"Pellmark Voyages", "Set sail, one piece at a time", 13, Color::Hex(0x9a5a4a)},
-        {"Pellmark Seasons", "Summer fields and autumn woods", 12, Color::Hex(0x5f8a3f)},
-        {"Pellmark Voyages", "Sunsets over far islands", 19, Color::Hex(0x2f8f7f)},
+        {"Pellmark Seasons", "Summer fields and autumn woods", 9, Color::Hex(0x5f8a3f)},
+        {"Pellmark Voyages", "Sunsets over far islands", 18, Color::Hex(0x2f8f7f)},
         {"Pellmark Voyages", "Moonlit desert crossings", 15, Color::Hex(0x8a6a3a)},
         {"Pellmark Voyages", "Waves under a night sky", 3, Color::Hex(0x2a3f6f)},
     };

@@ -25,9 +25,9 @@ private:
     int m_oct;
 };
 
-// Fills the ground below a ridge with a paint.
-template <class Paint>
-void Ground(Painter& p, const Ridge& ridge, const Paint& paint) {
+// Fills the ground below a ridge (any curve y = f(x)) with a paint.
+template <class Curve, class Paint>
+void Ground(Painter& p, const Curve& ridge, const Paint& paint) {
     p.Fill(p.All(), sd::Below(ridge), paint);
 }
 

@@ -126,11 +126,16 @@ void Generate(const Options& o) {
         iconTree.Png(o.icon.stem().string(), assetgen::AppIcon(text));
     }
     if (!o.paintings.empty()) {
+        // Each painting whole, and all of them side by side at half size.
         assetgen::AssetTree sheet(o.paintings, {});
+        assetgen::Canvas all(5 * 240, 4 * 240, assetgen::kBlack);
         for (size_t i = 0; i < levels.size(); ++i) {
-            sheet.Png("lvl" + std::to_string(i + 1),
-                      assetgen::PaintLevel(levels[i], static_cast<int>(i)));
+            const auto painting = assetgen::PaintLevel(levels[i], static_cast<int>(i));
+            sheet.Png("lvl" + std::to_string(i + 1), painting);
+            all.Draw(painting.Resized(236, 236), static_cast<int>(i % 5) * 240 + 2,
+                     static_cast<int>(i / 5) * 240 + 2);
         }
+        sheet.Png("all", all);
     }
     if (!o.preview.empty()) {
         assetgen::ComposePreviews(o.out, o.preview, text);

@@ -1,0 +1,33 @@
+// GameResources: every resource path the game can ask for, and the file each one is kept in. The
+// game scene's paths come from the game's own tables; the menu scene's are listed here until the
+// menu code has tables of its own, and should then be taken from there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/Level.h"
+
+namespace pellmark::test {
+
+enum class ResourceKind { Picture, Effect, Song, Font, Text };
+
+struct GameResource {
+    std::string key;
+    ResourceKind kind;
+    // The key with the extension of its kind (.png, .wav, .ogg, .ttf, .xml).
+    std::string FileName() const;
+};
+
+// Everything both scenes load, for a catalogue whose world 0 holds `levels`.
+std::vector<GameResource> GameResources(const std::vector<Level>& levels);
+
+// The song paths of all four app variants, without repeats.
+std::vector<std::string> AllVariantSongs();
+
+// "Images/diff_1/lvlN" for level index i.
+std::string LevelFolder(int levelIndex);
+// The piece of column i, row j (both from 0).
+std::string PieceKey(int levelIndex, int column, int row);
+
+}  // namespace pellmark::test
