@@ -72,7 +72,7 @@ void PaintEveningHills(Painter& p, Rng& rng) {
         p.All(),
         [&](float x, float y) {
             if (y < nearR(x) + 2) {
-                return 1.0f;
+                return 1e3f;
             }
             const float t = (y - 390) / 90;
             const float cx = 200 + 60 * std::sin(t * 2.4f) - 20 * t;
@@ -201,22 +201,29 @@ void PaintMountainLake(Painter& p, Rng& rng) {
             return base - amp * (1 - std::abs(n.Fractal(x * freq, 2.5f, 4))) * 1.2f;
         };
         p.Fill(p.All(), sd::Below(ridge), [=, &snow](float x, float y) {
-            const float h = snowLine + 18 * snow.Fractal(x * 0.03f, y * 0.03f, 3);
-            const float lit = 0.5f + 0.5f * n.At(x * freq * 3, y * 0.02f);
+            // Caps of snow on the peaks that rise above the snow line, deeper on the higher ones;
+            // the light falls on the faces in soft patches.
+            const float top = ridge(x);
+            const float cap =
+                std::max(0.0f, snowLine - top) * 0.7f + 10 * snow.Fractal(x * 0.03f, y * 0.03f, 3);
+            const float h = top + cap;
+            const float lit =
+                std::clamp(0.5f + 0.6f * n.Fractal(x * 0.02f, y * 0.03f, 3), 0.0f, 1.0f);
             Color col =
-                y < h ? Mix(H(0xf4f6fb), H(0xc3cde0), 1 - lit) : rock.Shade(0.15f * (lit - 0.5f));
-            return Mix(col, H(0xa9c1dc), std::clamp((base - y) / 500, 0.0f, 0.25f));
+                y < h ? Mix(H(0xf4f6fb), H(0xaab6d0), 1 - lit) : rock.Shade(0.25f * (lit - 0.5f));
+            return Mix(col, H(0xa9c1dc), std::clamp((y - ridge(x)) / 400, 0.0f, 0.2f));
         });
     };
-    range(250, 160, 0.005f, H(0x7d8fb0), 150, static_cast<std::uint32_t>(rng.Next()));
-    range(262, 95, 0.009f, H(0x5b6b86), 190, static_cast<std::uint32_t>(rng.Next()));
+    range(250, 160, 0.005f, H(0x8a9cc0), 120, static_cast<std::uint32_t>(rng.Next()));
+    range(262, 95, 0.009f, H(0x5b6b86), 185, static_cast<std::uint32_t>(rng.Next()));
     // A waterfall down the near range.
     p.Fill(
-        {130, 170, 150, 262},
+        {130, 190, 150, 262},
         [](float x, float y) {
-            return std::abs(x - 140 - 2 * std::sin(y / 9)) - 2.5f - (y - 170) * 0.02f;
+            return y < 190 ? 1.0f
+                           : std::abs(x - 140 - 0.8f * std::sin(y / 7)) - 1.5f - (y - 190) * 0.03f;
         },
-        H(0xeef6ff, 0.9f));
+        H(0xeef6ff, 0.85f));
     p.Ellipse(140, 262, 14, 4, H(0xffffff, 0.8f), 3);
     // The far shore: a band of firs.
     p.Fill(
@@ -236,10 +243,9 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     p.Rect(60, 250, 34, 22, H(0xa8402e));
     p.Polygon({{56, 250}, {77, 236}, {98, 250}}, H(0x4a2a22));
     p.Rect(70, 258, 8, 8, H(0xf2d27a));
-    for (int i = 0; i < 5; ++i) {
-        const float bx = 380 + i * 14.0f;
-        p.Line(bx, 272, bx + 2, 232 - i * 3.0f, 3, H(0xe8e4da));
-        p.Circle(bx + 2, 232 - i * 3.0f, 9, H(0x9ab84a, 0.9f));
+    for (int i = 0; i < 4; ++i) {
+        RoundTree(p, rng, 386 + i * 20.0f, 274, 14 + (i % 2) * 4.0f,
+                  i % 2 ? H(0xd08a2a) : H(0xb8b02a), H(0x4a3a2a));
     }
     Reflect(p, 272, 420, H(0x2d5a7a), 0.25f, 5, static_cast<std::uint32_t>(rng.Next()));
     // An islet with two firs at the right, and ducks.
@@ -348,7 +354,7 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
         p.All(),
         [](float x, float y) {
             const float cx = 330 - (y - 420) * 1.6f;
-            return y < 418 ? 1.0f : std::abs(x - cx) - (4 + (y - 420) * 0.5f);
+            return y < 418 ? 1e3f : std::abs(x - cx) - (4 + (y - 420) * 0.5f);
         },
         H(0xd9c29a));
     // Poppies to the left of the path, cornflowers to the right; sheep and a hay cart.
@@ -379,8 +385,13 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
 void PaintLighthousePoint(Painter& p, Rng& rng) {
     p.FillAll(Gradient({H(0x17324f), H(0x3a5d7d), H(0xc98b6e), H(0xf2c28e)}, 0, 0, 0, 290));
     Stars(p, rng, 40, 120, H(0xfff5dc));
-    p.Circle(190, 44, 16, H(0xf8f0d8));
-    p.Circle(197, 39, 14, H(0x1f3a58));
+    PuffCloud(p, rng, 36, 46, 70, H(0x8a86b0, 0.95f), H(0x5a5a88, 0.95f));
+    for (int i = 0; i < 3; ++i) {
+        p.Circle(184 + i * 14.0f, 30 + i * 9.0f, 2.5f, H(0xfff8ea));
+        p.Circle(184 + i * 14.0f, 30 + i * 9.0f, 8, H(0xfff8ea, 0.25f), 6);
+    }
+    p.Circle(126, 44, 16, H(0xf8f0d8));
+    p.Circle(133, 39, 14, H(0x1f3a58));
     p.Circle(440, 34, 12, H(0xfff6e0, 0.35f), 8);
     p.Circle(440, 34, 3.5f, H(0xfff8ea));
     p.Polygon({{250, 292}, {262, 280}, {290, 276}, {318, 284}, {330, 292}}, H(0x2a3a50));
@@ -465,10 +476,10 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
         [=](float x, float y) {
             // A wedge of light from the lamp towards the right.
             const float dx = x - lx, dy = y - (top - 12);
-            return dx < 0 ? 1.0f : std::abs(dy - dx * 0.05f) - dx * 0.16f;
+            return dx < 0 ? 1e3f : std::abs(dy - dx * 0.05f) - dx * 0.16f;
         },
         H(0xfff2c0, 0.3f), 8);
-    PuffCloud(p, rng, 40, 196, 60, H(0xe0a890, 0.9f), H(0xb07a80, 0.9f));
+    PuffCloud(p, rng, 40, 196, 60, H(0x6a6a9a, 0.9f), H(0x4a4a78, 0.9f));
     PuffCloud(p, rng, 200, 200, 70, H(0xf0b890, 0.9f), H(0xc08a80, 0.9f));
     PuffCloud(p, rng, 450, 210, 50, H(0xf4c8a0, 0.9f), H(0xc8907a, 0.9f));
     p.Polygon({{lx - 18, base}, {lx + 18, base}, {lx + 11, top}, {lx - 11, top}}, H(0xf4f1ea));
@@ -504,7 +515,7 @@ void PaintAutumnPath(Painter& p, Rng& rng) {
         [](float x, float y) {
             const float t = (y - 300) / 180;
             const float cx = 250 + 40 * std::sin(t * 3) * t;
-            return y < 300 ? 1.0f : std::abs(x - cx) - (6 + 110 * t * t);
+            return y < 300 ? 1e3f : std::abs(x - cx) - (6 + 110 * t * t);
         },
         Gradient({H(0xf0d29a), H(0xc89a5e)}, 0, 300, 0, 480));
     // Trunks: far ones thin and pale, near ones thick and dark.
@@ -522,7 +533,7 @@ void PaintAutumnPath(Painter& p, Rng& rng) {
                 {x - w, -10, x + w + 20, foot},
                 [=](float px, float py) {
                     const float cx = x + (foot - py) * 0.03f * (layer - 1);
-                    return py > foot ? 1.0f : std::abs(px - cx) - w / 2;
+                    return py > foot ? 1e3f : std::abs(px - cx) - w / 2;
                 },
                 [=](float px, float) { return bark.Shade(0.15f * std::sin(px * 0.9f)); });
             // Leaves crowding each trunk's upper part.
@@ -598,7 +609,7 @@ void PaintBalloons(Painter& p, Rng& rng) {
         p.All(),
         [](float x, float y) {
             if (y < 334) {
-                return 1.0f;
+                return 1e3f;
             }
             const float t = (y - 334) / 146;
             const float cx = 120 + 60 * std::sin(t * 3.2f) + 200 * t;
@@ -1080,7 +1091,7 @@ void PaintCityLights(Painter& p, Rng& rng) {
         p.All(),
         [](float x, float y) {
             const float dx = x - 170, dy = 200 - y;
-            return dy < 0 ? 1.0f : std::abs(dx - dy * 0.55f) - 3 - dy * 0.06f;
+            return dy < 0 ? 1e3f : std::abs(dx - dy * 0.55f) - 3 - dy * 0.06f;
         },
         H(0xf0f4ff, 0.22f), 4);
     // An airship with a lit gondola drifting over the towers.
@@ -1124,15 +1135,7 @@ void PaintCityLights(Painter& p, Rng& rng) {
     // The river with its reflections, a bridge, boats with lights.
     p.Rect(0, 298, 480, 6, H(0x2a2440));
     Reflect(p, 304, 420, H(0x0f1a3a), 0.35f, 8, static_cast<std::uint32_t>(rng.Next()));
-    p.Fill(
-        {0, 320, 480, 350},
-        [](float x, float y) {
-            const float deck = std::abs(y - 326) - 4;
-            const float arch = std::min(std::abs(x - 120), std::abs(x - 360)) < 100 ? 1.0f : 0.0f;
-            (void)arch;
-            return deck;
-        },
-        H(0x2a2a48));
+    p.Rect(0, 322, 480, 8, H(0x2a2a48));
     for (float cx : {120.0f, 360.0f}) {
         p.Fill({cx - 110, 326, cx + 110, 420},
                sd::Intersect(sd::Ring(cx, 420, 88, 96), [](float, float y) { return y - 420; }),
