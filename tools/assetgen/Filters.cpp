@@ -51,31 +51,23 @@ void Blur(Canvas& c, float radius) {
     if (r == 0) {
         return;
     }
-    std::vector<Px> line;
-    for (int y = 0; y < c.Height(); ++y) {
-        line.resize(c.Width());
-        for (int x = 0; x < c.Width(); ++x) {
-            line[x] = c.At(x, y);
+    // Rows, then columns; `at(line, i)` names the i-th pixel of a line.
+    auto passes = [&](int lines, int length, auto at) {
+        std::vector<Px> line(length);
+        for (int l = 0; l < lines; ++l) {
+            for (int i = 0; i < length; ++i) {
+                line[i] = at(l, i);
+            }
+            for (int pass = 0; pass < 3; ++pass) {
+                BoxPass(line, r);
+            }
+            for (int i = 0; i < length; ++i) {
+                at(l, i) = line[i];
+            }
         }
-        for (int pass = 0; pass < 3; ++pass) {
-            BoxPass(line, r);
-        }
-        for (int x = 0; x < c.Width(); ++x) {
-            c.At(x, y) = line[x];
-        }
-    }
-    for (int x = 0; x < c.Width(); ++x) {
-        line.resize(c.Height());
-        for (int y = 0; y < c.Height(); ++y) {
-            line[y] = c.At(x, y);
-        }
-        for (int pass = 0; pass < 3; ++pass) {
-            BoxPass(line, r);
-        }
-        for (int y = 0; y < c.Height(); ++y) {
-            c.At(x, y) = line[y];
-        }
-    }
+    };
+    passes(c.Height(), c.Width(), [&](int y, int x) -> Px& { return c.At(x, y); });
+    passes(c.Width(), c.Height(), [&](int x, int y) -> Px& { return c.At(x, y); });
 }
 
 Canvas ShadowOf(const Canvas& c, float dx, float dy, float radius, Color color) {

@@ -118,28 +118,32 @@ Canvas HintDialog(TextPainter& text) {
     Canvas c(kDialogWidth, kDialogHeight);
     Painter p(c);
     PanelShape(p, 0, 0, kDialogWidth, kDialogHeight, 18);
-    // Two small stars in the top corners and a rule above the footer.
-    icon::Star(p, 22, 22, 14, ui::kGold);
-    icon::Star(p, kDialogWidth - 22.0f, 22, 14, ui::kGold);
+    // A rule above the footer, which is flanked by two small stars.
     p.Line(40, kDialogHeight - 40.0f, kDialogWidth - 40.0f, kDialogHeight - 40.0f, 1.5f,
            ui::kGold.WithAlpha(0.5f));
     text.DrawCentered(c, "Tap to start", kDialogWidth / 2.0f, kDialogHeight - 21.0f,
                       {16, false, ui::kGold.Shade(0.3f)});
+    icon::Star(p, kDialogWidth / 2.0f - 70, kDialogHeight - 21.0f, 12, ui::kGold);
+    icon::Star(p, kDialogWidth / 2.0f + 70, kDialogHeight - 21.0f, 12, ui::kGold);
     return c;
 }
 
-Gradient PanelGradient() {
-    return Gradient({Color::Hex(0x3d3249), Color::Hex(0x2a2233), Color::Hex(0x1e1925)}, 0, 0, 0,
-                    420);
+// The level-end panels' ground: dark, with a gold rule along the top. The rate request is drawn
+// over the panel's top in the same colours, so the two must start alike.
+Canvas PanelGround(int height) {
+    Canvas c(480, height);
+    Painter p(c);
+    p.FillAll(
+        Gradient({Color::Hex(0x3d3249), Color::Hex(0x2a2233), Color::Hex(0x1e1925)}, 0, 0, 0, 420));
+    p.Rect(0, 0, 480, 3, ui::kGoldDark);
+    p.Rect(0, 3, 480, 1.5f, ui::kGold);
+    return c;
 }
 
 // The opaque area below the board on level end; tall enough for long screens.
 Canvas LevelEndPanel(TextPainter& text) {
-    Canvas c(480, 600);
+    Canvas c = PanelGround(600);
     Painter p(c);
-    p.FillAll(PanelGradient());
-    p.Rect(0, 0, 480, 3, ui::kGoldDark);
-    p.Rect(0, 3, 480, 1.5f, ui::kGold);
     text.DrawCentered(c, "Painting complete", 240, 30, {20, true, ui::kGold});
     icon::Star(p, 112, 30, 14, ui::kGold);
     icon::Star(p, 368, 30, 14, ui::kGold);
@@ -149,11 +153,8 @@ Canvas LevelEndPanel(TextPainter& text) {
 
 // The rate request, drawn over the top of the level-end panel in the same colours.
 Canvas RateDialog(TextPainter& text) {
-    Canvas c(480, 185);
+    Canvas c = PanelGround(185);
     Painter p(c);
-    p.FillAll(PanelGradient());
-    p.Rect(0, 0, 480, 3, ui::kGoldDark);
-    p.Rect(0, 3, 480, 1.5f, ui::kGold);
     for (int i = 0; i < 5; ++i) {
         icon::Star(p, 176 + i * 32.0f, 40, 26, ui::kGold);
     }

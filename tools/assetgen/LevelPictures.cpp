@@ -2,12 +2,11 @@
 // "still to do" (scrambled) and "resolved" pictures.
 #include "LevelPictures.h"
 
-#include <atomic>
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include "Filters.h"
+#include "Parallel.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -107,20 +106,9 @@ void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector
     // Paint in parallel; SDL_ttf is not thread-safe, so the menu pictures, which carry text, are
     // drawn afterwards on this thread.
     std::vector<Canvas> small(levels.size());
-    std::atomic<int> next{0};
-    auto worker = [&]() {
-        for (int i = next++; i < static_cast<int>(levels.size()); i = next++) {
-            small[i] = GenerateGamePictures(tree, levels[i], i);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) {
-        pool.emplace_back(worker);
-    }
-    worker();
-    for (auto& t : pool) {
-        t.join();
-    }
+    ParallelFor(levels.size(), threads, [&](size_t i) {
+        small[i] = GenerateGamePictures(tree, levels[i], static_cast<int>(i));
+    });
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
         if (tree.Wants(MenuKey(index, "_stucked"))) {

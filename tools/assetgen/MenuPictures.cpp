@@ -173,7 +173,8 @@ Canvas LockedPicture(TextPainter& text) {
     p.Circle(180, 160, 78, kBlack.WithAlpha(0.25f), 10);
     icon::Padlock(p, 180, 165, 120, ui::kGold.Shade(-0.05f), ui::kCream.Shade(-0.25f));
     text.DrawCentered(c, "Locked", 180, 268, {28, true, ui::kCream});
-    text.DrawCentered(c, "Finish the level before", 180, 303, {17, false, ui::kCream.Shade(-0.3f)});
+    text.DrawCentered(c, "Finish the earlier levels first", 180, 303,
+                      {17, false, ui::kCream.Shade(-0.3f)});
     return c;
 }
 
@@ -183,20 +184,22 @@ Canvas ComingSoonPicture(TextPainter& text) {
     // A bare canvas on an easel, the picture only sketched.
     p.FillAll(Gradient({Color::Hex(0xefe4cf), Color::Hex(0xd8c8aa)}, 0, 0, 0, kCarouselPicture));
     const Color pencil = Color::Hex(0x6b5a48, 0.8f);
-    p.Line(120, 300, 165, 70, 5, Color::Hex(0x9b7448));
-    p.Line(240, 300, 195, 70, 5, Color::Hex(0x9b7448));
-    p.Line(180, 80, 180, 290, 5, Color::Hex(0x8a653d));
-    p.Rect(105, 70, 150, 120, Color::Hex(0xfaf6ee), 2);
-    p.Rect(100, 190, 160, 8, Color::Hex(0x8a653d), 2);
-    p.Fill({105, 70, 255, 190},
-           sd::Intersect(sd::Box(105, 70, 150, 120),
+    // The easel stands in the upper part; the words sit below its feet.
+    p.Line(128, 232, 165, 50, 5, Color::Hex(0x9b7448));
+    p.Line(232, 232, 195, 50, 5, Color::Hex(0x9b7448));
+    p.Line(180, 60, 180, 226, 5, Color::Hex(0x8a653d));
+    p.Rect(105, 50, 150, 112, Color::Hex(0xfaf6ee), 2);
+    p.Rect(100, 162, 160, 8, Color::Hex(0x8a653d), 2);
+    p.Fill({105, 50, 255, 162},
+           sd::Intersect(sd::Box(105, 50, 150, 112),
                          [](float x, float y) {
-                             return std::abs(y - (150 - 22 * std::sin((x - 105) / 30.0f))) - 1.0f;
+                             return std::abs(y - (126 - 20 * std::sin((x - 105) / 30.0f))) - 1.0f;
                          }),
            pencil);
-    p.Fill(Bounds::Around(210, 110, 20), sd::Ring(210, 110, 14, 15.5f), pencil);
-    text.DrawCentered(c, "Coming soon", 180, 240, {30, true, Color::Hex(0x4b3b2c)});
-    text.DrawCentered(c, "A new painting is on its way", 180, 276,
+    p.Fill(Bounds::Around(210, 88, 20), sd::Ring(210, 88, 13, 14.5f), pencil);
+    p.Line(60, 246, 300, 246, 1.5f, Color::Hex(0x9b7448, 0.6f));
+    text.DrawCentered(c, "Coming soon", 180, 276, {30, true, Color::Hex(0x4b3b2c)});
+    text.DrawCentered(c, "A new painting is on its way", 180, 310,
                       {16, false, Color::Hex(0x6b5a48)});
     Grain(c, 81, 0.015f);
     return c;

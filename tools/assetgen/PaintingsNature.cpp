@@ -934,16 +934,20 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     };
     const Noise rock(static_cast<std::uint32_t>(rng.Next()));
     Ground(p, far, [&](float x, float y) {
-        const float slope = (far(x + 2) - far(x - 2)) / 4;
+        // Soft patches of light and shade on the snow fields.
+        const float lit = peaks.Fractal(x * 0.015f + 9, y * 0.02f, 3);
         const Color snowy = Mix(H(0xe8ecf8), H(0x8a94c0), std::clamp((y - 150) / 110, 0.0f, 1.0f))
-                                .Shade(std::clamp(slope * 0.6f, -0.3f, 0.2f));
+                                .Shade(0.12f * lit);
         const float r = rock.Fractal(x * 0.02f, y * 0.04f, 3);
         return r > 0.15f ? Mix(snowy, H(0x4a4a6a), std::clamp((r - 0.15f) * 4, 0.0f, 0.8f)) : snowy;
     });
     for (int i = 0; i < 9; ++i) {
         const float vx = 30 + i * 12.0f + rng.Range(-3, 3);
-        p.Rect(vx, far(vx) + 10, 8, 6, H(0x6a6a8a));
-        p.Rect(vx + 2, far(vx) + 12, 3, 3, H(0xffd27a));
+        // A hamlet at the mountains' foot.
+        const float vy = 246 + (i % 3) * 4.0f;
+        p.Rect(vx, vy, 8, 6, H(0x6a6a8a));
+        p.Polygon({{vx - 1, vy}, {vx + 4, vy - 4}, {vx + 9, vy}}, H(0x4a4a6a));
+        p.Rect(vx + 2, vy + 2, 3, 3, H(0xffd27a));
     }
     const Ridge mid(static_cast<std::uint32_t>(rng.Next()), 300, 26, 0.006f);
     Ground(p, mid, [&](float x, float y) {
@@ -967,9 +971,9 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         }
         snowyFir(x, mid(x) + rng.Range(0, 20), rng.Range(40, 80));
     }
-    p.Rect(300, far(300) + 14, 18, 16, H(0x7a7a9a));
-    p.Polygon({{298, far(300) + 14}, {309, far(300) - 8}, {320, far(300) + 14}}, H(0x5a5a7a));
-    p.Rect(306, far(300) + 20, 5, 6, H(0xffd27a));
+    p.Rect(300, 236, 18, 16, H(0x7a7a9a));
+    p.Polygon({{298, 236}, {309, 214}, {320, 236}}, H(0x5a5a7a));
+    p.Rect(306, 242, 5, 6, H(0xffd27a));
     // The cabin with warm windows, a snowy roof and smoke.
     const float cx = 240, gy = 340;
     p.Rect(cx - 70, gy - 70, 140, 70, H(0x7a4a2a));

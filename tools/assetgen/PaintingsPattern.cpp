@@ -81,6 +81,28 @@ struct CellField {
     std::pair<int, float> At(float x, float y) const { return cells.At(x, y, size, grid, cell); }
 };
 
+// Paints tiles around jittered seed points spaced about `spacing` apart. Each tile takes the
+// design's colour at its seed, varied by up to ±vary; look(tile colour, seed, x, y, edge) gives
+// the pixel, where edge is the distance (design pixels) to the tile's border.
+template <class Design, class Look>
+void PaintTiles(Painter& p, Rng& rng, float spacing, float vary, Design design, Look look) {
+    CellField field(rng, spacing, 480);
+    std::vector<Color> colors(field.cells.seeds.size());
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const Vec2 s = field.cells.seeds[i];
+        colors[i] = design(s.x, s.y).Shade(rng.Range(-vary, vary));
+    }
+    Canvas& c = p.Target();
+    const float u = p.Unit();
+    for (int py = 0; py < c.Height(); ++py) {
+        for (int px = 0; px < c.Width(); ++px) {
+            const float x = (px + 0.5f) / u, y = (py + 0.5f) / u;
+            const auto [cell, edge] = field.At(x, y);
+            c.Set(px, py, look(colors[cell], field.cells.seeds[cell], x, y, edge));
+        }
+    }
+}
+
 }  // namespace
 
 void PaintPlanesAndLines(Painter& p, Rng& rng) {
@@ -241,26 +263,13 @@ void PaintGardenMosaic(Painter& p, Rng& rng) {
         }
         return Mix(Mix(H(0x9ad6c0), H(0x2d6a88), x / 480), H(0x1f4a6a), y / 900);
     };
-    CellField field(rng, 17, 480);
-    std::vector<Color> colors(field.cells.seeds.size());
-    for (size_t i = 0; i < colors.size(); ++i) {
-        const Vec2 s = field.cells.seeds[i];
-        colors[i] = scene(s.x, s.y).Shade(rng.Range(-0.1f, 0.1f));
-    }
     const Color grout = H(0xe9e2d2);
-    Canvas& c = p.Target();
     const float u = p.Unit();
-    for (int py = 0; py < c.Height(); ++py) {
-        for (int px = 0; px < c.Width(); ++px) {
-            const float x = (px + 0.5f) / u, y = (py + 0.5f) / u;
-            const auto [cell, edge] = field.At(x, y);
-            const float k = std::clamp((edge - 1.0f) * u, 0.0f, 1.0f);
-            // A little light on each tile's upper side.
-            const Vec2 s = field.cells.seeds[cell];
-            const Color tile = colors[cell].Shade(0.06f * ((s.y - y) + (s.x - x)) / 10);
-            c.Set(px, py, Mix(grout, tile, k));
-        }
-    }
+    PaintTiles(p, rng, 17, 0.1f, scene, [&](Color tile, Vec2 s, float x, float y, float edge) {
+        // A little light on each tile's upper side, and a thin line of grout around it.
+        const Color lit = tile.Shade(0.06f * ((s.y - y) + (s.x - x)) / 10);
+        return Mix(grout, lit, std::clamp((edge - 1.0f) * u, 0.0f, 1.0f));
+    });
     FinishPainting(p, 2005, 0.04f, 0.0f);
 }
 
@@ -549,25 +558,14 @@ void PaintStainedGlass(Painter& p, Rng& rng) {
         }
         return Mix(H(0x2f6fc4), H(0x7fb6e8), std::clamp((y - 20) / 300, 0.0f, 1.0f));
     };
-    CellField field(rng, 34, 480);
-    std::vector<Color> colors(field.cells.seeds.size());
-    for (size_t i = 0; i < colors.size(); ++i) {
-        const Vec2 s = field.cells.seeds[i];
-        colors[i] = design(s.x, s.y).Shade(rng.Range(-0.12f, 0.12f));
-    }
     const Color lead = H(0x1c1a1e);
-    Canvas& c = p.Target();
     const float u = p.Unit();
-    for (int py = 0; py < c.Height(); ++py) {
-        for (int px = 0; px < c.Width(); ++px) {
-            const float x = (px + 0.5f) / u, y = (py + 0.5f) / u;
-            const auto [cell, edge] = field.At(x, y);
-            const float k = std::clamp((edge - 2.2f) * u, 0.0f, 1.0f);
-            // Light through the glass: brighter towards each pane's middle.
-            const float glow = std::clamp(edge / 14, 0.0f, 1.0f);
-            c.Set(px, py, Mix(lead, colors[cell].Shade(-0.25f + 0.35f * glow), k));
-        }
-    }
+    PaintTiles(p, rng, 34, 0.12f, design, [&](Color pane, Vec2, float, float, float edge) {
+        // Light through the glass: brighter towards each pane's middle.
+        const float glow = std::clamp(edge / 14, 0.0f, 1.0f);
+        return Mix(lead, pane.Shade(-0.25f + 0.35f * glow),
+                   std::clamp((edge - 2.2f) * u, 0.0f, 1.0f));
+    });
     // The heavy lead of the frame: the sun's ring and a border.
     p.Fill(Bounds::Around(300, 150, 70), sd::Ring(300, 150, 58, 64), lead);
     p.Fill(p.All(), sd::Subtract(sd::Box(0, 0, 480, 480), sd::Box(8, 8, 464, 464)), lead);

@@ -2,13 +2,12 @@
 // metre, chord progression, instruments) and a seed: call-and-answer melody phrases over the
 // chords, with pads, broken chords and a bass, in sections that return, ending on the home chord.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 #include "Audio.h"
+#include "Parallel.h"
 #include "Rng.h"
 #include "Synth.h"
 #include "foundation/AppIdentifier.h"
@@ -371,22 +370,11 @@ void GenerateSongs(AssetTree& tree, const std::vector<std::string>& paths, int t
             wanted.push_back(path);
         }
     }
-    std::atomic<size_t> next{0};
-    auto worker = [&]() {
-        for (size_t i = next++; i < wanted.size(); i = next++) {
-            const SongStyle& style = Styles().at(wanted[i].substr(wanted[i].find('/') + 1));
-            Composer composer(style);
-            tree.Ogg(wanted[i], composer.Render(), kSampleRate, 0.2f, style.title);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) {
-        pool.emplace_back(worker);
-    }
-    worker();
-    for (auto& t : pool) {
-        t.join();
-    }
+    ParallelFor(wanted.size(), threads, [&](size_t i) {
+        const SongStyle& style = Styles().at(wanted[i].substr(wanted[i].find('/') + 1));
+        Composer composer(style);
+        tree.Ogg(wanted[i], composer.Render(), kSampleRate, 0.2f, style.title);
+    });
 }
 
 }  // namespace assetgen
