@@ -379,7 +379,7 @@ Canvas AppIcon(TextPainter& text) {
     // The missing piece, lifted and turned a little out of its place.
     Canvas piece = art.Crop(100, 100, 100, 100);
     Canvas layer(256, 256);
-    layer.Draw(piece, 146, 146);
+    layer.Draw(piece, 140, 138);
     c.Draw(ShadowOf(layer, 4, 6, 6, kBlack.WithAlpha(0.6f)), 0, 0);
     c.Draw(layer, 0, 0);
     return c;

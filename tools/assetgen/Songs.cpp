@@ -164,6 +164,16 @@ public:
             d[2 * (frames - 1 - i)] *= g;
             d[2 * (frames - 1 - i) + 1] *= g;
         }
+        // Plucked strings start from noise whose average is not quite zero; take the offset out.
+        for (int ch = 0; ch < 2; ++ch) {
+            float prevIn = 0.0f, prevOut = 0.0f;
+            for (size_t i = 0; i < frames; ++i) {
+                const float in = d[2 * i + ch];
+                prevOut = in - prevIn + 0.9985f * prevOut;
+                prevIn = in;
+                d[2 * i + ch] = prevOut;
+            }
+        }
         Master(d, 0.82f);
         return d;
     }
