@@ -1,0 +1,107 @@
+// FrameBench: what a frame costs: recording a full 8×8 board's GUI pass, rasterising it for a
+// screenshot at 1080×1920, and writing that screenshot as a PNG.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/DrawList.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlResources.h"
+
+namespace pellmark::sdl {
+namespace {
+
+class NullLog : public ILog {
+public:
+    void Write(const std::string&) override {}
+};
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr int kBoard = 8;
+
+// The generated assets of the last level, loaded once for all benchmarks.
+struct Scene {
+    SdlLibraries libraries;
+    NullLog log;
+    SdlResources resources{PELLMARK_ASSETS_DIR, log};
+    std::vector<const Texture*> pieces;
+    const Texture* background = resources.LoadTexture("board/tlo");
+    const Texture* tray = resources.LoadTexture("BlocksPanel/bgd");
+
+    Scene() {
+        for (int r = 1; r <= kBoard; ++r) {
+            for (int c = 1; c <= kBoard; ++c) {
+                pieces.push_back(resources.LoadTexture("Images/diff_1/lvl20/k" + std::to_string(r) +
+                                                       std::to_string(c)));
+            }
+        }
+    }
+
+    // A GUI pass like the game's: background, tray, every piece (a quarter of them turned).
+    void Record(RecordingGui& gui) const {
+        gui.BeginPass();
+        gui.DrawTexture({0, 0, kWidth, kHeight}, background);
+        gui.DrawTexture({382, 1350, 698, 428}, tray);
+        const float cell = kWidth / kBoard + 1;
+        for (int i = 0; i < kBoard * kBoard; ++i) {
+            const Rect rect{(i % kBoard) * cell, (i / kBoard) * cell, cell, cell};
+            const GuiTransform saved = gui.GetTransform();
+            if (i % 4 == 0) {
+                gui.RotateAroundPivot(90.0f * (i % 3 + 1), {rect.x + cell / 2, rect.y + cell / 2});
+            }
+            gui.DrawTexture(rect, pieces[static_cast<size_t>(i)]);
+            gui.SetTransform(saved);
+        }
+        gui.Label({0, 1800, kWidth, 100}, "Evening over the Hills");
+    }
+};
+
+const Scene& TheScene() {
+    static const Scene scene;
+    return scene;
+}
+
+void BM_RecordFrame(benchmark::State& state) {
+    const Scene& scene = TheScene();
+    RecordingGui gui;
+    for (auto _ : state) {
+        scene.Record(gui);
+        benchmark::DoNotOptimize(gui.Recorded().commands.data());
+    }
+}
+BENCHMARK(BM_RecordFrame);
+
+void BM_RasteriseFrame(benchmark::State& state) {
+    const Scene& scene = TheScene();
+    RecordingGui gui;
+    scene.Record(gui);
+    NullLog log;
+    OffscreenCanvas canvas(kWidth, kHeight, "", log);
+    for (auto _ : state) {
+        canvas.Render(gui.Recorded());
+    }
+}
+BENCHMARK(BM_RasteriseFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WriteScreenshot(benchmark::State& state) {
+    const Scene& scene = TheScene();
+    RecordingGui gui;
+    scene.Record(gui);
+    NullLog log;
+    OffscreenCanvas canvas(kWidth, kHeight, "", log);
+    canvas.Render(gui.Recorded());
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "pellmark-bench.png").string();
+    for (auto _ : state) {
+        canvas.SavePng(file);
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_WriteScreenshot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pellmark::sdl
+
+BENCHMARK_MAIN();
