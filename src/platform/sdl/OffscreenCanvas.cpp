@@ -1,9 +1,9 @@
 // OffscreenCanvas: software rendering into a surface, saved as PNG.
 #include "platform/sdl/OffscreenCanvas.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
+
+#include "platform/sdl/ScreenshotPng.h"
 
 namespace pellmark::sdl {
 
@@ -38,9 +38,7 @@ void OffscreenCanvas::Render(const DrawList& frame) {
 }
 
 void OffscreenCanvas::SavePng(const std::string& file) const {
-    if (IMG_SavePNG(m_surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error("cannot write the screenshot \"" + file + "\": " + IMG_GetError());
-    }
+    WriteScreenshotPng(*m_surface, file);
 }
 
 }  // namespace pellmark::sdl

@@ -1,6 +1,7 @@
 // DrawListRasterizerTest: pixels of recorded GUI passes drawn by the software renderer.
 #include "platform/sdl/DrawListRasterizer.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlTestSupport.h"
+#include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
 namespace {
@@ -61,6 +63,28 @@ TEST_F(DrawListRasterizerTest, TintMultipliesTheTextureAndItsAlphaBlendsOverWhat
         Render();
         ExpectColor(c.expected, At(30, 35), "inside");
     }
+}
+
+TEST_F(DrawListRasterizerTest, ScreenshotFileHoldsTheRenderedPixels) {
+    const auto red = MakeTexture(SolidSurface(2, 2, kRed));
+    const auto blue = MakeTexture(SolidSurface(2, 2, kBlue));
+    gui.BeginPass();
+    gui.DrawTexture({0, 0, 60, 100}, red.get());
+    gui.DrawTexture({60, 50, 60, 50}, blue.get());
+    Render();
+    const pellmark::test::TempDir dir;
+    const std::string file = (dir / "shot.png").string();
+    canvas.SavePng(file);
+
+    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rgba->w, 120);
+    ASSERT_EQ(rgba->h, 100);
+    ExpectColor(kRed, PixelAt(*rgba, 10, 90), "left");
+    ExpectColor(kBlack, PixelAt(*rgba, 100, 10), "top right");
+    ExpectColor(kBlue, PixelAt(*rgba, 100, 90), "bottom right");
+    EXPECT_THROW(canvas.SavePng((dir / "no such dir" / "shot.png").string()), std::runtime_error);
 }
 
 TEST_F(DrawListRasterizerTest, TextureIsStretchedToFillExactlyItsRectangle) {
