@@ -74,6 +74,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
     if (o.headless && !o.script) {
         throw UsageError("--headless needs --script FILE (or --script - for standard input)");
     }
+    if (o.script && !o.headless) {
+        throw UsageError("--script plays only in a headless run: add --headless");
+    }
     return o;
 }
 

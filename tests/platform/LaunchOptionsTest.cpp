@@ -33,9 +33,9 @@ TEST(LaunchOptionsTest, DefaultsAndEveryOption) {
 
 TEST(LaunchOptionsTest, BadInputIsAUsageErrorNamingIt) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"},        {"--screen", "480"}, {"--screen", "0x800"},    {"--screen", "ax1"},
-        {"--seed", "-1"}, {"--level", "x"},    {"--scene", "Menu"},      {"--headless"},
-        {"--log"},        {"--level", "-2"},   {"--screen", "480x800x2"}};
+        {"--fly"},        {"--screen", "480"}, {"--screen", "0x800"}, {"--screen", "ax1"},
+        {"--seed", "-1"}, {"--level", "x"},    {"--scene", "Menu"},   {"--headless"},
+        {"--log"},        {"--level", "-2"},   {"--script", "-"},     {"--screen", "480x800x2"}};
     for (const auto& args : bad) {
         try {
             LaunchOptions::Parse(args);
