@@ -73,29 +73,29 @@ void BM_RecordFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordFrame);
 
-void BM_RasteriseFrame(benchmark::State& state) {
-    const Scene& scene = TheScene();
+// The recorded frame and a screen-sized canvas to draw it on.
+struct Screenshot {
+    Screenshot() { TheScene().Record(gui); }
     RecordingGui gui;
-    scene.Record(gui);
     NullLog log;
-    OffscreenCanvas canvas(kWidth, kHeight, "", log);
+    OffscreenCanvas canvas{kWidth, kHeight, "", log};
+};
+
+void BM_RasteriseFrame(benchmark::State& state) {
+    Screenshot shot;
     for (auto _ : state) {
-        canvas.Render(gui.Recorded());
+        shot.canvas.Render(shot.gui.Recorded());
     }
 }
 BENCHMARK(BM_RasteriseFrame)->Unit(benchmark::kMillisecond);
 
 void BM_WriteScreenshot(benchmark::State& state) {
-    const Scene& scene = TheScene();
-    RecordingGui gui;
-    scene.Record(gui);
-    NullLog log;
-    OffscreenCanvas canvas(kWidth, kHeight, "", log);
-    canvas.Render(gui.Recorded());
+    Screenshot shot;
+    shot.canvas.Render(shot.gui.Recorded());
     const std::string file =
         (std::filesystem::temp_directory_path() / "pellmark-bench.png").string();
     for (auto _ : state) {
-        canvas.SavePng(file);
+        shot.canvas.SavePng(file);
     }
     std::filesystem::remove(file);
 }

@@ -1,7 +1,6 @@
 // GamePage: scene start, frame step, and the pointer-to-touch translation of the game scene.
 #include "game/GamePage.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "foundation/ScreenSize.h"
