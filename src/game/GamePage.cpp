@@ -16,6 +16,7 @@ void GamePage::Start() {
     game = std::make_unique<Game>(levelId, this);
     game->LoadContent();
     game->Init();
+    SetUpAds();
 }
 
 void GamePage::Update() {
@@ -42,7 +43,9 @@ void GamePage::OnPointerUp() {
     Release();
 }
 
-void GamePage::OnDisable() {}
+void GamePage::OnDisable() {
+    ReleaseAds();
+}
 
 void GamePage::OnScreenSizeChanged() {
     GetPlatform().log.Write("screen size changed");

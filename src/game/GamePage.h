@@ -18,6 +18,8 @@ public:
 
     // Index of the level to play within world 0; set by the menu, kept across scene switches.
     static inline int selectedLevelId = 0;
+    // The banner's height in pixels, taken when it was requested.
+    static inline float adsBannerHeight = 0.0f;
 
     void Start() override;
     void Update() override;
@@ -34,6 +36,21 @@ public:
 
     Game* GetGame() const { return game.get(); }
 
+    // Ads. Full-screen ads belong to the levels at even indices from 2 on; the three full-screen
+    // operations check that themselves.
+    bool ShowInterstitialAdInCurrentLevel() const;
+    // Creates, loads and shows the banner at the bottom of the screen, or shows the one there is.
+    void RequestBanner();
+    AdRequest GetAddRequest() const;
+    // The banner stays hidden while a full-screen ad is on the screen.
+    void ShowBannerAd();
+    void HideBannerAd();
+    // Replaces any earlier full-screen ad with a fresh one; not in variants without them.
+    void RequestFullScreenAd();
+    void RequestFullScreenAdIfNeeded();
+    // Shows the full-screen ad if it has finished loading; one still loading is skipped.
+    void ShowInterstitialAdIfLoaded();
+
 protected:
     // Hands one touch event to the level controller.
     virtual void SendTouch(MyTouchEventType type, Vector2 pos, float flickLength);
@@ -49,6 +66,18 @@ private:
     float m_clickTimer = 0.0f;
     bool m_isMouseDown = false;
     bool m_isDragActive = false;
+
+    // Scene start: the ad service, the banner and the scene-start event.
+    void SetUpAds();
+    void ReleaseAds();
+    void DestroyInterstitialAd();
+    void OnBannerNotification(AdNotification notification, const std::string& message);
+    void OnInterstitialNotification(AdNotification notification, const std::string& message);
+
+    std::unique_ptr<IBannerView> bannerView;
+    std::unique_ptr<IInterstitialAd> interstitialAd;
+    // From the request to show a full-screen ad until it has closed or been destroyed.
+    bool m_fullScreenAdOnScreen = false;
 };
 
 }  // namespace pellmark

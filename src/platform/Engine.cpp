@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace pellmark {
 
@@ -13,9 +14,10 @@ Engine::Engine(EngineServices services, int screenWidth, int screenHeight,
       m_clock(services.clock),
       m_input(*this),
       m_gui(defaultLabelStyle),
-      m_platform{
-          *this,          m_input,      *this,        services.clock, m_gui, services.resources,
-          services.audio, services.app, services.log, services.random} {}
+      m_platform{*this,           m_input,      *this,
+                 services.clock,  m_gui,        services.resources,
+                 services.audio,  services.app, services.log,
+                 services.random, services.ads, services.analytics} {}
 
 Engine::~Engine() {
     if (m_scene) {
@@ -47,15 +49,34 @@ void Engine::Each(const char* what, F&& f) {
 
 void Engine::RunFrame(float deltaSeconds) {
     m_clock.Advance(deltaSeconds);
+    for (EngineHook* hook : m_hooks) {
+        hook->BeginFrame();
+    }
     if (m_input.PointerWentDown()) {
-        Each("OnPointerDown", [](SceneComponent& c) { c.OnPointerDown(); });
+        m_pressTaker = nullptr;
+        for (EngineHook* hook : m_hooks) {
+            if (hook->TakePress(m_input.PointerPosition())) {
+                m_pressTaker = hook;
+                break;
+            }
+        }
+        if (m_pressTaker == nullptr) {
+            Each("OnPointerDown", [](SceneComponent& c) { c.OnPointerDown(); });
+        }
     }
     if (m_input.PointerWentUp()) {
-        Each("OnPointerUp", [](SceneComponent& c) { c.OnPointerUp(); });
+        if (m_pressTaker != nullptr) {
+            std::exchange(m_pressTaker, nullptr)->Release(m_input.PointerPosition());
+        } else {
+            Each("OnPointerUp", [](SceneComponent& c) { c.OnPointerUp(); });
+        }
     }
     Each("Update", [](SceneComponent& c) { c.Update(); });
     m_gui.BeginPass();
     Each("OnGUI", [](SceneComponent& c) { c.OnGUI(); });
+    for (EngineHook* hook : m_hooks) {
+        hook->DrawOver(m_gui);
+    }
     ++m_frameCount;
     m_input.EndFrame();
     if (!m_pendingScene.empty()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DrawList.h"
+#include "platform/EngineHook.h"
 #include "platform/FrameClock.h"
 #include "platform/FrameInput.h"
 #include "platform/Platform.h"
@@ -24,6 +25,8 @@ struct EngineServices {
     IAppServices& app;
     ILog& log;
     RandomSource& random;
+    IAds& ads;
+    IAnalytics& analytics;
 };
 
 // Creates the objects and components of a scene.
@@ -57,6 +60,8 @@ public:
     void AddStateContributor(StateContributor contributor) {
         m_contributors.push_back(std::move(contributor));
     }
+    // Hooks run in the order they were added; the first that takes a press owns it.
+    void AddHook(EngineHook& hook) { m_hooks.push_back(&hook); }
 
     // IScenes
     void LoadScene(const std::string& name) override;
@@ -84,6 +89,9 @@ private:
     std::unique_ptr<Scene> m_scene;
     std::string m_pendingScene;
     std::vector<StateContributor> m_contributors;
+    std::vector<EngineHook*> m_hooks;
+    // The hook that took the press in progress, or null when the scene has it.
+    EngineHook* m_pressTaker = nullptr;
 };
 
 }  // namespace pellmark

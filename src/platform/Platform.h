@@ -2,6 +2,8 @@
 // device through these interfaces only.
 #pragma once
 
+#include "platform/Ads.h"
+#include "platform/Analytics.h"
 #include "platform/AppServices.h"
 #include "platform/Audio.h"
 #include "platform/Gui.h"
@@ -23,6 +25,8 @@ struct Platform {
     IAppServices& app;
     ILog& log;
     RandomSource& random;
+    IAds& ads;
+    IAnalytics& analytics;
 };
 
 }  // namespace pellmark

@@ -87,11 +87,13 @@ static void ResetSingletons() {
     XML_Manager::Reset();
     LevelsLockManager::Reset();
     GamePage::selectedLevelId = 0;
+    GamePage::adsBannerHeight = 0.0f;
 }
 
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)
     : random(RandomSource::FromSeed(seed)),
-      engine(EngineServices{clock, resources, audio, app, log, random}, screenWidth, screenHeight) {
+      engine(EngineServices{clock, resources, audio, app, log, random, ads, analytics}, screenWidth,
+             screenHeight) {
     // Class-level state of the game starts fresh for every test.
     ScreenSize::Reset();
     ScreenSize::Bind(&engine);

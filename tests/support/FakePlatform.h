@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/RecordingAudio.h"
+#include "support/FakeAds.h"
 #include "support/TempDir.h"
 
 namespace pellmark::test {
@@ -131,6 +132,8 @@ public:
     FakeAppServices app{dataDir.Str()};
     RecordingLog log;
     RandomSource random = RandomSource::FromSeed(1);
+    FakeAds ads;
+    FakeAnalytics analytics;
     Engine engine;
 };
 

@@ -24,13 +24,18 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
-      m_engine(EngineServices{m_clock, m_resources, *m_audio, m_app, m_log, m_random},
+      m_ads(m_clock, m_resources, m_app, log),
+      m_analytics(log, options.logFile.has_value()),
+      m_engine(EngineServices{m_clock, m_resources, *m_audio, m_app, m_log, m_random, m_ads,
+                              m_analytics},
                options.screenWidth, options.screenHeight),
       m_defaultFontFile(FindDefaultFontFile()) {
     m_engine.RegisterScene(kMenuSceneName, BuildMenuScene);
     m_engine.RegisterScene(kGameSceneName, BuildGameScene);
     m_engine.AddStateContributor(
         [this](nlohmann::json& state) { state["urls"] = m_app.TakeOpenedUrls(); });
+    m_ads.AttachTo(m_engine);
+    m_analytics.AttachTo(m_engine);
 }
 
 // The one place where a run gets its sound. Headless runs stay silent and record what would

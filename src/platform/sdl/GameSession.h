@@ -1,5 +1,5 @@
 // GameSession: everything a run of the game is made of, windowed or headless: resources, sound,
-// app services, random numbers and the engine with both scenes.
+// app services, random numbers, the offline ads and analytics, and the engine with both scenes.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,8 @@
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/SdlAppServices.h"
 #include "platform/sdl/SdlResources.h"
+#include "platform/sdl/StandInAds.h"
+#include "platform/sdl/StandInAnalytics.h"
 
 namespace pellmark::sdl {
 
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<IAudio> m_audio;
     SdlAppServices m_app;
     RandomSource m_random;
+    StandInAds m_ads;
+    StandInAnalytics m_analytics;
     Engine m_engine;
     std::string m_defaultFontFile;
 };

@@ -124,7 +124,10 @@ TEST(SdlAppServicesTest, QuitEndsAScriptedRunRightAfterItsFrame) {
     RecordingAudio audio(clock);
     SdlResources resources("/nonexistent", log);
     RandomSource random = RandomSource::FromSeed(1);
-    Engine engine(EngineServices{clock, resources, audio, app, log, random}, 480, 800);
+    StandInAds ads(clock, resources, app, log);
+    StandInAnalytics analytics(log, false);
+    Engine engine(EngineServices{clock, resources, audio, app, log, random, ads, analytics}, 480,
+                  800);
     engine.RegisterScene("Quitting", [](Scene& scene, Platform& platform) {
         scene.AddObject("Game").AddComponent<QuitOnThirdFrame>(platform);
     });

@@ -1,0 +1,26 @@
+// EngineHook: a back-end service that runs beside the scenes and over them, such as a stand-in
+// for the ad service: it does its work at the start of every frame, may take a press before the
+// scene sees it, and draws over the scene in every GUI pass.
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Gui.h"
+
+namespace pellmark {
+
+class EngineHook {
+public:
+    virtual ~EngineHook() = default;
+
+    // At the start of every frame, after the clock has advanced and before the scene's calls.
+    virtual void BeginFrame() {}
+    // A press at `pos` (screen pixels from the top left). True takes it: the scene's components
+    // hear neither this press nor its release.
+    virtual bool TakePress(Vector2 /*pos*/) { return false; }
+    // The release of a press this hook took.
+    virtual void Release(Vector2 /*pos*/) {}
+    // After the scene's GUI pass, so that it lies over everything the scene drew.
+    virtual void DrawOver(IGui& /*gui*/) {}
+};
+
+}  // namespace pellmark

@@ -1,0 +1,100 @@
+// StandInAds: the ad service of desktop and headless runs, offline. Ads load after a short while
+// of game time and answer with the notifications a phone's service sends; the full-screen ad is
+// a house ad for the maker's other games that the player closes; banners take no room and draw
+// nothing. Nothing goes to the network.
+#pragma once
+
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Ads.h"
+#include "platform/AppServices.h"
+#include "platform/Engine.h"
+
+namespace pellmark::sdl {
+
+class StandInAds : public IAds, public EngineHook {
+public:
+    // How long a load takes, in seconds of the game's clock.
+    static constexpr double kLoadSeconds = 0.5;
+
+    StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log);
+
+    // Runs beside the engine's scenes and adds "ads" to its state.
+    void AttachTo(Engine& engine);
+
+    void Initialize(const std::string& applicationId) override;
+    std::unique_ptr<IBannerView> CreateBanner(const std::string& adUnitId, AdSize size,
+                                              AdPosition position) override;
+    std::unique_ptr<IInterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
+
+    // Delivers the notifications that are due.
+    void BeginFrame() override;
+    // While the house ad is up it takes every press: nothing under it can be touched.
+    bool TakePress(Vector2 pos) override;
+    void Release(Vector2 pos) override;
+    void DrawOver(IGui& gui) override;
+
+    // "ads": the newest banner and full-screen ad, or null. While the house ad is up, its two
+    // buttons are the only clickables.
+    void DescribeState(nlohmann::json& state) const;
+
+    // Where the house ad's parts lie on a screen of this size.
+    struct HouseAdLayout {
+        Rect card;
+        Rect getNow;
+        Rect close;
+        Rect tag;
+    };
+    static HouseAdLayout LayOut(int screenWidth, int screenHeight);
+
+private:
+    class Banner;
+    class Interstitial;
+
+    struct AdState {
+        bool fullScreen = false;
+        AdListener listener;
+        bool loaded = false;
+        bool shown = false;
+        // A full-screen ad that has been on the screen cannot be shown again.
+        bool used = false;
+        bool loading = false;
+    };
+    struct Pending {
+        int adId;
+        AdNotification notification;
+        double due;
+    };
+    enum class Control { None, Close, GetNow };
+
+    int Add(bool fullScreen);
+    void Remove(int adId);
+    void Load(int adId);
+    void ShowFullScreen(int adId);
+    void Queue(int adId, AdNotification notification, double delaySeconds);
+    void Deliver(int adId, AdNotification notification);
+    // The ad whose house ad is on the screen, or null.
+    const AdState* OnScreen() const;
+    const AdState* Newest(bool fullScreen) const;
+    Control ControlAt(Vector2 pos) const;
+    HouseAdLayout Layout() const;
+    Rect ScreenRect() const;
+
+    const FrameClock& m_clock;
+    IResources& m_resources;
+    IAppServices& m_app;
+    ILog& m_log;
+    const IScreen* m_screen = nullptr;
+    std::map<int, AdState> m_ads;
+    std::vector<Pending> m_pending;
+    int m_nextId = 1;
+    int m_onScreenId = 0;
+    // The promotional picture of the house ad, 1 to 8, changing with every ad shown.
+    int m_picture = 0;
+    Control m_pressedOn = Control::None;
+};
+
+}  // namespace pellmark::sdl
