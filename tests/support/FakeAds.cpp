@@ -68,7 +68,7 @@ void FakeAdRecord::Fire(AdNotification notification, const std::string& message)
     }
     if (notification == AdNotification::Loaded) {
         loaded = true;
-    } else if (notification == AdNotification::Closed) {
+    } else if (notification == AdNotification::Closed && fullScreen) {
         // A full-screen ad is used up once it has been on the screen.
         shown = false;
         loaded = false;
@@ -87,6 +87,7 @@ std::unique_ptr<IBannerView> FakeAds::CreateBanner(const std::string& adUnitId, 
 
 std::unique_ptr<IInterstitialAd> FakeAds::CreateInterstitial(const std::string& adUnitId) {
     FakeAdRecord& record = interstitials.emplace_back();
+    record.fullScreen = true;
     record.adUnitId = adUnitId;
     return std::make_unique<FakeInterstitial>(record);
 }

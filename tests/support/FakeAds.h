@@ -15,6 +15,7 @@ namespace pellmark::test {
 
 // One ad the game made, as the service saw it.
 struct FakeAdRecord {
+    bool fullScreen = false;
     std::string adUnitId;
     AdSize size;  // banners only
     AdPosition position = AdPosition::Bottom;
@@ -26,8 +27,8 @@ struct FakeAdRecord {
     bool destroyed = false;
     AdListener listener;
 
-    // Delivers a notification as the service would; Loaded marks the ad loaded and Closed takes a
-    // full-screen ad off the screen. Nothing reaches the game once the ad is destroyed.
+    // Delivers a notification as the service would; Loaded marks the ad loaded, and Closed takes a
+    // full-screen ad off the screen for good. Nothing reaches the game once the ad is destroyed.
     void Fire(AdNotification notification, const std::string& message = "");
 };
 

@@ -1,6 +1,6 @@
 // FakePlatform: the recording fake of the platform for unit tests, with no SDL. It runs the real
-// engine over fake resources, records draws, sounds, URLs and log lines, and lets a test set the
-// screen, the pointer, the back key and the frame delta.
+// engine over fake resources, records draws, sounds, URLs, log lines, ads and analytics events, and
+// lets a test set the screen, the pointer, the back key and the frame delta.
 #pragma once
 
 #include <map>
