@@ -59,6 +59,47 @@ TEST_F(EngineTest, FrameRunsPointerCallbacksThenUpdateThenGui) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Up", "A.Update", "A.OnGUI"}));
 }
 
+// Takes presses on the left half of the screen while it is up, and writes its calls into the
+// same journal as the scene.
+class HalfScreenHook : public EngineHook {
+public:
+    explicit HalfScreenHook(std::vector<std::string>& out) : m_out(out) {}
+    bool up = true;
+    void BeginFrame() override { m_out.push_back("hook.Begin"); }
+    bool TakePress(Vector2 pos) override { return up && pos.x < 240; }
+    void Release(Vector2) override { m_out.push_back("hook.Release"); }
+    void DrawOver(IGui&) override { m_out.push_back("hook.Draw"); }
+
+private:
+    std::vector<std::string>& m_out;
+};
+
+TEST_F(EngineTest, AHookRunsFirstDrawsLastAndKeepsThePressesItTakes) {
+    HalfScreenHook hook(journal);
+    fake.engine.AddHook(hook);
+    fake.engine.Start("A");
+    Take();
+    const auto frame = [&](auto input) {
+        input();
+        fake.engine.RunFrame(0.016f);
+        return Take();
+    };
+
+    EXPECT_EQ(frame([&] {
+                  fake.PointerDown({100, 10});
+              }),
+              (std::vector<std::string>{"hook.Begin", "A.Update", "A.OnGUI", "hook.Draw"}));
+    // The hook is gone before the release, which still belongs to it.
+    hook.up = false;
+    EXPECT_EQ(frame([&] { fake.PointerUp(); }),
+              (std::vector<std::string>{"hook.Begin", "hook.Release", "A.Update", "A.OnGUI",
+                                        "hook.Draw"}));
+    // A press the scene got stays the scene's when the hook comes up before its release.
+    EXPECT_EQ(frame([&] { fake.PointerDown({100, 10}); })[1], "A.Down");
+    hook.up = true;
+    EXPECT_EQ(frame([&] { fake.PointerUp(); })[1], "A.Up");
+}
+
 TEST_F(EngineTest, ReleaseInTheFrameOfThePressArrivesOneFrameLater) {
     fake.engine.Start("A");
     Take();

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
