@@ -47,7 +47,8 @@ void CLevelsWindow::OnBackKeyPressed() {
 }
 
 void CLevelsWindow::DescribeState(nlohmann::json& state) const {
-    const SaveData* record = XML_Manager::Instance().SavedDataIfLoaded();
+    const XML_Manager* xml = XML_Manager::InstanceIfCreated();
+    const SaveData* record = xml != nullptr ? xml->SavedDataIfLoaded() : nullptr;
     nlohmann::json buttons = nlohmann::json::array();
     for (const auto& btn : m_levelsBtns->Buttons()) {
         const int id = btn->GetId();
