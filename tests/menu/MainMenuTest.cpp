@@ -100,7 +100,7 @@ TEST_F(MainMenu, MusicSwitchPausesTheSongAndContinuesItWhereItWas) {
 }
 
 TEST_F(MainMenu, SwitchesShowWhatTheFileSaysAtEveryStart) {
-    for (const auto [sound, music] : {std::pair{false, true}, {true, false}, {false, false}}) {
+    for (const auto& [sound, music] : {std::pair{false, true}, {true, false}, {false, false}}) {
         Record().isSoundEnabled = sound;
         Record().isMusicEnabled = music;
         StartMenu();

@@ -23,8 +23,8 @@ TEST_F(MenuTexturesTable, HoldsExactlyThePicturesTheMenuLoads) {
     }
     std::set<std::string> pictures;
     for (const std::string& path : fake.resources.Requested()) {
-        const bool other = path.rfind("sounds/", 0) == 0 || path.rfind("songs/", 0) == 0 ||
-                           path == "xml/levels";
+        const bool other =
+            path.rfind("sounds/", 0) == 0 || path.rfind("songs/", 0) == 0 || path == "xml/levels";
         if (!other) {
             pictures.insert(path);
             EXPECT_TRUE(table.count(path)) << "not in the table: " << path;
