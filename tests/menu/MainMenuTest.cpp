@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "audio/SoundManager.h"
+#include "audio/SoundManager_SceneObject.h"
+#include "game/SceneReport.h"
 #include "menu/MenuFixture.h"
 
 namespace pellmark::test {
@@ -110,6 +112,34 @@ TEST_F(MainMenu, SwitchesShowWhatTheFileSaysAtEveryStart) {
         EXPECT_EQ(SoundManager::Instance().DisableSound(), !sound);
         EXPECT_EQ(SoundManager::Instance().DisableMusic(), !music);
         EXPECT_EQ(State()["song"]["playing"], music);
+    }
+}
+
+// The scene may start the sound component before or after the window manager.
+using MenuStartOrder = MenuFixture;
+
+TEST_F(MenuStartOrder, TheSavedMusicSwitchHoldsWhicheverStartsFirst) {
+    for (bool soundFirst : {false, true}) {
+        fake.engine.RegisterScene(
+            "MenuScene", [soundFirst](pellmark::Scene& scene, Platform& platform) {
+                SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
+                game.AddComponent<SceneReport>(platform);
+                if (soundFirst) {
+                    game.AddComponent<SoundManager_SceneObject>(platform, false);
+                }
+                game.AddComponent<CWindowsManager>(platform);
+                if (!soundFirst) {
+                    game.AddComponent<SoundManager_SceneObject>(platform, false);
+                }
+                scene.AddObject("SongsPlayer", platform.audio.CreateSource());
+            });
+        for (bool music : {false, true}) {
+            Record().isMusicEnabled = music;
+            StartMenu();
+            Frame();
+            EXPECT_EQ(State()["song"]["playing"], music) << soundFirst;
+            EXPECT_EQ(Main().MusicSwitch().IsTextureEnabled(), music) << soundFirst;
+        }
     }
 }
 
