@@ -1,15 +1,17 @@
-// MenuScene: the "Game" object carries the menu's host and sound component, "SongsPlayer" the
-// audio source of the songs.
+// MenuScene: the "Game" object carries the menu's host, its sound component and the audio source
+// of the sound effects; "SongsPlayer" carries the audio source of the songs.
 #include "menu/MenuScene.h"
 
 #include "audio/SoundManager_SceneObject.h"
 #include "game/SceneReport.h"
+#include "menu/CWindowsManager.h"
 
 namespace pellmark {
 
 void BuildMenuScene(Scene& scene, Platform& platform) {
     SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
     game.AddComponent<SceneReport>(platform);
+    game.AddComponent<CWindowsManager>(platform);
     game.AddComponent<SoundManager_SceneObject>(platform, false);
     scene.AddObject("SongsPlayer", platform.audio.CreateSource());
 }

@@ -10,6 +10,8 @@
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 #include "game/GamePage.h"
+#include "menu/CLevelsWindow.h"
+#include "menu/CWindowsManager.h"
 #include "platform/Files.h"
 
 namespace pellmark::test {
@@ -88,6 +90,8 @@ static void ResetSingletons() {
     LevelsLockManager::Reset();
     GamePage::selectedLevelId = 0;
     GamePage::adsBannerHeight = 0.0f;
+    CWindowsManager::showWindowOnStart = EWindowName::SplashScreen;
+    CLevelsWindow::m_prevLevelIdOnScreen = -1;
 }
 
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)

@@ -5,6 +5,7 @@
 
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
+#include "menu/MenuTextures.h"
 #include "support/FakePlatform.h"
 
 namespace pellmark::test {
@@ -48,44 +49,6 @@ std::vector<std::string> AllVariantSongs() {
     return songs;
 }
 
-namespace {
-
-// The menu scene's pictures: window backgrounds, buttons, switches, level buttons, the carousel's
-// shared pictures, the promoted apps and the splash.
-const char* const kMenuPictures[] = {
-    "SplashScreenImage",
-    "Menu/MainWindow/menu",
-    "Menu/MainWindow/play_puszczony",
-    "Menu/MainWindow/play_wcisniety",
-    "Menu/MainWindow/checkOther_puszczony",
-    "Menu/MainWindow/checkOther_wcisniety",
-    "Menu/MainWindow/przycisk_wlaczonego_dzwieku_puszczony",
-    "Menu/MainWindow/przycisk_wylaczonego_dzwieku_puszczony",
-    "Menu/MainWindow/przycisk_wlaczonego_muzyki_puszczony",
-    "Menu/MainWindow/przycisk_wylaczonego_muzyki_puszczony",
-    "Menu/LevelsPage/bgd",
-    "Menu/LevelsPage/LevelsBtns/btn_unactive",
-    "Menu/LevelsPage/LevelsBtns/btn_resolved",
-    "Menu/LevelsPage/LevelsBtns/btn_unresolved",
-    "Menu/LevelsPage/LevelsPictures/level_locked",
-    "Menu/LevelsPage/LevelsPictures/level_unactive",
-    "Menu/LevelsPage/LevelsPictures/mask_loading",
-    "Menu/LevelsPage/LevelsPictures/picture_shadow",
-    "Menu/LevelsPage/LevelsPictures/picture_shining_resolved",
-    "OtherGames/1",
-    "OtherGames/2",
-    "OtherGames/3",
-    "OtherGames/4",
-    "OtherGames/5",
-    "OtherGames/6",
-    "OtherGames/7",
-    "OtherGames/8",
-    "OtherGames/BtnGetNow_puszczony",
-    "OtherGames/BtnGetNow_wcisniety",
-};
-
-}  // namespace
-
 std::vector<GameResource> GameResources(const std::vector<Level>& levels) {
     std::vector<GameResource> out;
     auto picture = [&](const std::string& key) { out.push_back({key, ResourceKind::Picture}); };
@@ -115,7 +78,7 @@ std::vector<GameResource> GameResources(const std::vector<Level>& levels) {
          }) {
         picture(key);
     }
-    for (const char* key : kMenuPictures) {
+    for (const char* key : MenuTextures::All) {
         picture(key);
     }
     for (const char* key : {Sounds::PickUpBlock, Sounds::PutBlock, Sounds::LevelResolved,
@@ -135,9 +98,8 @@ std::vector<GameResource> GameResources(const std::vector<Level>& levels) {
             }
         }
         picture(LevelFolder(index) + "/preview");
-        const std::string menu = "Menu/LevelsPage/LevelsPictures/lvl" + std::to_string(index + 1);
-        picture(menu + "_stucked");
-        picture(menu + "_resolved");
+        picture(MenuTextures::LevelPictureUnresolved(index));
+        picture(MenuTextures::LevelPictureResolved(index));
     }
     return out;
 }

@@ -1,6 +1,5 @@
-// GameResources: every resource path the game can ask for, and the file each one is kept in. The
-// game scene's paths come from the game's own tables; the menu scene's are listed here until the
-// menu code has tables of its own, and should then be taken from there.
+// GameResources: every resource path the game can ask for, and the file each one is kept in, taken
+// from the game's own tables of both scenes and the shipped catalogue.
 #pragma once
 
 #include <string>

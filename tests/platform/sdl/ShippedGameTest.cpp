@@ -1,5 +1,6 @@
 // ShippedGameTest: the game as it ships, with the generated assets, played from scripts across
-// launches: the first-run save, the song sequence and its position across a scene switch.
+// launches: the first-run save, the song sequence and its position across a scene switch, and the
+// way from the splash through the menu into a level.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,55 @@ protected:
     TempDir data, work;
 };
 
+// The progress file's text with the state of level `index` replaced.
+std::string WithLevelState(std::string saved, int index, const std::string& state) {
+    size_t at = saved.find("<levels>");
+    for (int i = 0; i <= index; ++i) {
+        at = saved.find("<level>", at + 1);
+    }
+    const size_t from = saved.find("<state>", at) + 7;
+    saved.replace(from, saved.find("</state>", from) - from, state);
+    return saved;
+}
+
+// A driven run: each command's `state` line is read before the next command is chosen.
+class DrivenGame {
+public:
+    explicit DrivenGame(const std::string& dataDir)
+        : m_game({"--headless", "--assets", PELLMARK_ASSETS_DIR, "--data-dir", dataDir, "--seed",
+                  "3", "--script", "-"}) {}
+    ~DrivenGame() {
+        m_game.Send("quit\n");
+        EXPECT_EQ(m_game.Wait(), 0) << m_game.Errors();
+    }
+
+    // Runs the commands, then returns the state.
+    json After(const std::string& commands) {
+        m_game.Send(commands + "\nstate\n");
+        const auto line = m_game.ReadLine();
+        if (!line) {
+            ADD_FAILURE() << "no state line: " << m_game.Errors();
+            return json::object();
+        }
+        return json::parse(*line);
+    }
+    // A tap in the middle of the clickable of that name.
+    json Tap(const json& state, const std::string& name) {
+        for (const auto& c : state["clickables"]) {
+            if (c["name"] == name) {
+                const double x = c["x"].get<double>() + c["w"].get<double>() / 2;
+                const double y = c["y"].get<double>() + c["h"].get<double>() / 2;
+                return After("down " + std::to_string(x) + " " + std::to_string(y) + "\nup");
+            }
+        }
+        ADD_FAILURE() << "no clickable \"" << name << "\" in " << state.dump();
+        return state;
+    }
+
+private:
+    GameProcess m_game;
+};
+
 TEST_F(ShippedGameTest, FirstRunSavesProgressAndEachLaunchPlaysTheNextSong) {
     auto states = Launch("frame\nstate\n");
     ASSERT_EQ(states.size(), 1u);
@@ -64,6 +114,43 @@ TEST_F(ShippedGameTest, BackKeyLeavesForTheMenuAndTheSongGoesOnWhereItWas) {
     EXPECT_EQ(after["index"], before["index"]);
     EXPECT_EQ(after["playing"], true);
     EXPECT_NEAR(after["position"].get<double>(), before["position"].get<double>() + 1.2, 0.25);
+}
+
+TEST_F(ShippedGameTest, FromTheSplashThroughTheMenuIntoTheChosenLevel) {
+    // A player who has solved the first two levels and may play the third.
+    Launch("frame\n", "MenuScene");
+    std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
+    for (const auto& [index, state] : {std::pair{0, "RESOLVED"}, {1, "RESOLVED"}, {2, "OPEN"}}) {
+        saved = WithLevelState(saved, index, state);
+    }
+    WriteWholeFile(data / "PellmarkSaveData.xml", saved);
+
+    DrivenGame game(data.Str());
+    json state = game.After("frame");
+    EXPECT_EQ(state["window"], "SplashScreen");
+    state = game.After("dt 100\nframe 16");
+    ASSERT_EQ(state["window"], "MainMenu");
+    state = game.Tap(state, "play");
+    ASSERT_EQ(state["window"], "Levels");
+    EXPECT_EQ(state["levels"]["carousel"], 0);
+    EXPECT_EQ(state["levels"]["buttons"][1]["state"], "RESOLVED");
+    EXPECT_EQ(state["levels"]["buttons"][2]["state"], "OPEN");
+
+    // A flick to the left brings the next picture, a tap on a button the picture of its level.
+    state = game.After(
+        "down 400 300\nmove 350 300\nmove 300 300\nmove 250 300\nmove 200 300\n"
+        "move 150 300\nup\nframe 40");
+    EXPECT_EQ(state["levels"]["carousel"], 1);
+    EXPECT_EQ(state["levels"]["buttons"][1]["enlarged"], true);
+    game.Tap(state, "level-2");
+    state = game.After("frame 40");
+    EXPECT_EQ(state["levels"]["carousel"], 2);
+    EXPECT_EQ(state["levels"]["buttons"][2]["enlarged"], true);
+    ASSERT_EQ(state["levels"]["moving"], false);
+    state = game.Tap(state, "picture");
+    EXPECT_EQ(state["scene"], "GameScene");
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["resolved"], false);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// CLevelsWindow: where the player picks a level: the carousel of level pictures over two rows of
+// level buttons, kept in step; it opens at the level played last.
+#pragma once
+
+#include <memory>
+
+#include "menu/CLevelBtns.h"
+#include "menu/CLevelsPanels.h"
+#include "menu/CWindow_base.h"
+
+namespace pellmark {
+
+class CLevelsWindow : public CWindow_base {
+public:
+    explicit CLevelsWindow(Platform& platform);
+    ~CLevelsWindow() override;
+
+    // The level whose picture was tapped last, kept across scene switches; -1 for none.
+    static inline int m_prevLevelIdOnScreen = -1;
+
+    // Lays out buttons and carousel; after a level was played both stand at it at once.
+    void Init() override;
+    void Update() override;
+    void DrawGui() override;
+    // The buttons first, then the carousel.
+    void onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) override;
+    // Back to the main menu.
+    void OnBackKeyPressed() override;
+    // "levels": the centred level, whether the carousel moves, and every button's level state;
+    // clickables "level-<index>" and, when it can be tapped, "picture".
+    void DescribeState(nlohmann::json& state) const override;
+
+    CLevelBtns& GetLevelsBtns() { return *m_levelsBtns; }
+    CLevelsPanels& GetLevelsPanel() { return *m_levelsPanels; }
+
+private:
+    std::unique_ptr<CLevelBtns> m_levelsBtns;
+    std::unique_ptr<CLevelsPanels> m_levelsPanels;
+};
+
+}  // namespace pellmark

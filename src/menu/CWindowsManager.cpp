@@ -1,0 +1,189 @@
+// CWindowsManager: scene start, frame routine, touch delivery and back key of the menu scene.
+#include "menu/CWindowsManager.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "foundation/ScreenSize.h"
+#include "menu/CLevelsWindow.h"
+#include "menu/CMainMenu.h"
+#include "menu/COtherGames.h"
+#include "menu/CSplashScreen.h"
+#include "services/GameAnalytics.h"
+
+namespace pellmark {
+
+CWindowsManager::CWindowsManager(Platform& platform) : SceneComponent(platform) {}
+CWindowsManager::~CWindowsManager() = default;
+
+CWindowsManager& CWindowsManager::Find(const Platform& platform) {
+    SceneObject* game = platform.scenes.FindObject("Game");
+    CWindowsManager* manager = game != nullptr ? game->GetComponent<CWindowsManager>() : nullptr;
+    if (manager == nullptr) {
+        throw std::runtime_error("the scene \"" + platform.scenes.CurrentSceneName() +
+                                 "\" has no object \"Game\" with the window manager");
+    }
+    return *manager;
+}
+
+void CWindowsManager::Start() {
+    Platform& platform = GetPlatform();
+    m_windows.clear();
+    m_windows.push_back(std::make_unique<CMainMenu>(platform));
+    m_windows.push_back(std::make_unique<CLevelsWindow>(platform));
+    m_windows.push_back(std::make_unique<COtherGames>(platform));
+    m_windows.push_back(std::make_unique<CSplashScreen>(platform));
+    ShowWindow(showWindowOnStart);
+    for (auto& window : m_windows) {
+        window->Init();
+    }
+    InitAnalytics();
+}
+
+void CWindowsManager::InitAnalytics() {
+    GameAnalytics::InitAnalytics(GetPlatform());
+}
+
+void CWindowsManager::Update() {
+    const IInput& input = GetPlatform().input;
+    if (input.PointerWentDown()) {
+        MouseDown();
+    } else if (input.PointerWentUp()) {
+        MouseUp();
+    }
+    // By index: a window may show another one while the loop runs.
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i]->IsVisible()) {
+            m_windows[i]->Update();
+        }
+    }
+    if (m_isMouseDown) {
+        UpdateDrag();
+    }
+    UpdateBackButton();
+}
+
+void CWindowsManager::OnGUI() {
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i]->IsVisible()) {
+            m_windows[i]->DrawGui();
+        }
+    }
+}
+
+void CWindowsManager::ShowWindow(EWindowName name) {
+    if (name == m_currentVisableWindow) {
+        return;
+    }
+    for (auto& window : m_windows) {
+        if (window->GetWindowName() == m_currentVisableWindow) {
+            window->SetVisible(false);
+        }
+    }
+    for (auto& window : m_windows) {
+        if (window->GetWindowName() == name) {
+            window->SetVisible(true);
+        }
+    }
+    m_currentVisableWindow = name;
+}
+
+void CWindowsManager::OnClick(const std::string& btnName) {
+    if (btnName != "back") {
+        return;
+    }
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i]->IsVisible()) {
+            m_windows[i]->OnBackKeyPressed();
+        }
+    }
+}
+
+Vector3 CWindowsManager::ConvertMousePos(Vector3 mousePos) const {
+    return {mousePos.x, static_cast<float>(ScreenSize::Height()) - mousePos.y, mousePos.z};
+}
+
+bool CWindowsManager::IsMouseOnScreen(Vector3 p) const {
+    return 0.0f < p.x && p.x < static_cast<float>(ScreenSize::Width()) && 0.0f < p.y &&
+           p.y < static_cast<float>(ScreenSize::Height());
+}
+
+Vector2 CWindowsManager::PointerPos() const {
+    const Vector3 p = ConvertMousePos(GetPlatform().input.MousePosition());
+    return {p.x, p.y};
+}
+
+void CWindowsManager::Deliver(MyTouchEventType type, float flickLength) {
+    const Vector2 pos = PointerPos();
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i]->IsVisible()) {
+            m_windows[i]->onTouchEvent(type, pos, flickLength);
+        }
+    }
+}
+
+void CWindowsManager::MouseDown() {
+    m_isMouseDown = true;
+    Deliver(PRESSED, 0.0f);
+}
+
+void CWindowsManager::MouseUp() {
+    m_isMouseDown = false;
+    m_mousePrevPos = {0.0f, 0.0f};
+    Deliver(RELEASED, 0.0f);
+}
+
+void CWindowsManager::UpdateDrag() {
+    const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
+    const Vector2 p{converted.x, converted.y};
+    if (m_mousePrevPos == Vector2{0.0f, 0.0f}) {
+        m_mousePrevPos = p;
+        return;
+    }
+    if (!IsMouseOnScreen(converted)) {
+        MouseUp();
+        return;
+    }
+    if (p == m_mousePrevPos) {
+        return;
+    }
+    Deliver(PRESSED, p.x - m_mousePrevPos.x);
+    m_mousePrevPos = p;
+}
+
+void CWindowsManager::UpdateBackButton() {
+    if (m_backButton_pressed) {
+        m_backButton_timer += GetPlatform().clock.DeltaTime();
+        if (m_backButton_timer > m_backButton_time) {
+            m_backButton_pressed = false;
+            m_backButton_timer = 0.0f;
+        }
+    }
+    if (GetPlatform().input.IsBackKeyHeld()) {
+        m_backButton_pressed = true;
+    } else if (m_backButton_pressed) {
+        m_backButton_pressed = false;
+        m_backButton_timer = 0.0f;
+        OnClick("back");
+    }
+}
+
+CWindow_base* CWindowsManager::GetWindow(EWindowName name) const {
+    for (const auto& window : m_windows) {
+        if (window->GetWindowName() == name) {
+            return window.get();
+        }
+    }
+    return nullptr;
+}
+
+void CWindowsManager::DescribeState(nlohmann::json& state) const {
+    state["window"] = ToString(m_currentVisableWindow);
+    for (const auto& window : m_windows) {
+        if (window->IsVisible()) {
+            window->DescribeState(state);
+        }
+    }
+}
+
+}  // namespace pellmark
