@@ -5,9 +5,11 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_SceneObject.h"
+#include "game/Board.h"
 #include "game/GamePage.h"
 #include "game/Item.h"
 #include "menu/MenuScene.h"
+#include "pieces/BlocksManager.h"
 
 namespace pellmark {
 
@@ -105,5 +107,44 @@ void Game::Draw() {
 }
 
 void Game::onTouchEvent(MyTouchEventType, Vector2, float) {}
+
+void Game::CreateBaseObject(int) {}
+
+void Game::LoadLevel(int, int) {}
+
+void Game::NextLevel() {}
+
+void Game::SetLevelResolved(bool isResolved) {
+    isLevelResolved = isResolved;
+}
+
+void Game::ShowNextLevelPanel() {}
+
+void Game::ShowRateAppPanel() {}
+
+void Game::LogAnalytics() {}
+
+void Game::SaveBlocksPosition() {}
+
+int Game::GetLevelCount() const {
+    return 0;
+}
+
+std::string Game::GetAuthorName(int) const {
+    return {};
+}
+
+std::string Game::GetPaintingName(int) const {
+    return {};
+}
+
+void Game::setBannerHeight(float) {}
+
+void Game::DescribeState(nlohmann::json&) const {}
+
+std::string Game::PreviewPath(int difficultLevelId, int levelId) {
+    return "Images/diff_" + std::to_string(difficultLevelId + 1) + "/lvl" +
+           std::to_string(levelId + 1) + "/preview";
+}
 
 }  // namespace pellmark
