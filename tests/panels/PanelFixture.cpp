@@ -1,0 +1,70 @@
+// PanelFixture: scene start, board and progress helpers.
+#include "panels/PanelFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataFixture.h"
+#include "data/LevelsLockManager.h"
+#include "data/XML_Manager.h"
+#include "foundation/Textures.h"
+#include "game/GamePage.h"
+#include "game/GameScene.h"
+#include "menu/MenuScene.h"
+
+namespace pellmark::test {
+
+PanelFixture::PanelFixture(int width, int height) : fake(width, height) {
+    fake.resources.AddText("xml/levels", CatalogueXml({"oooooooooo"}));
+    fake.resources.AddClip(Sounds::ButtonClick, 0.2f);
+    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_bgd", 480, 600);
+    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_released", 160, 90);
+    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_pressed", 160, 90);
+    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_released", 241, 90);
+    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_pressed", 241, 90);
+    fake.resources.AddTexture("rateAppPanel/btn_rate_released", 241, 90);
+    fake.resources.AddTexture("rateAppPanel/btn_rate_pressed", 241, 90);
+    fake.resources.AddTexture("rateAppPanel/btn_later_released", 160, 90);
+    fake.resources.AddTexture("rateAppPanel/btn_later_pressed", 160, 90);
+    fake.resources.AddTexture("rateAppPanel/rate_dialog", 480, 185);
+    for (int level = 1; level <= 10; ++level) {
+        fake.resources.AddTexture("Images/diff_1/lvl" + std::to_string(level) + "/preview", 200,
+                                  200);
+    }
+    fake.engine.RegisterScene("GameScene", BuildGameScene);
+    // The menu is another part's business; leaving for it only needs the scene to exist.
+    fake.engine.RegisterScene(kMenuSceneName, [](Scene&, Platform&) {});
+}
+
+void PanelFixture::StartGame(int levelId, const std::string& appId) {
+    fake.app.appId = appId;
+    GamePage::selectedLevelId = levelId;
+    fake.engine.Start("GameScene");
+    game = fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+    ASSERT_NE(game, nullptr) << "the game scene did not start";
+}
+
+Board* PanelFixture::MakeBoard(int boardSize, int cellSize) {
+    Level level;
+    level.boardSize = boardSize;
+    Board* board = game->Create<Board>("board/tlo");
+    board->Create(game, level, cellSize);
+    return board;
+}
+
+void PanelFixture::MarkResolved(int levelId) {
+    LevelsLockManager::MarkResolvedLevel(game, XML_Manager::Instance().LoadSavedData(), 0, levelId);
+}
+
+void PanelFixture::Frame(int ms) {
+    fake.engine.RunFrame(static_cast<float>(ms) / 1000.0f);
+}
+
+nlohmann::json PanelFixture::State() const {
+    return fake.engine.State();
+}
+
+Vector2 PanelFixture::Centre(const Button& button) {
+    return button.Position() + button.TextureSize() * 0.5f;
+}
+
+}  // namespace pellmark::test
