@@ -194,7 +194,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, DeveloperPageTest,
                                            DeveloperPageCase{"zelmo.kestrin", 0, RELEASED, false},
                                            DeveloperPageCase{"zelmo.moravel2", 2, RELEASED, false},
                                            DeveloperPageCase{"zelmo.larvok", 5, DRAG, false},
-                                           DeveloperPageCase{"zelmo.ormund", 2, RELEASED, false}));
+                                           DeveloperPageCase{"zelmo.ormund", 2, RELEASED, false}),
+                         [](const auto& info) {
+                             std::string app = info.param.appId;
+                             return app.substr(app.find('.') + 1) + "_level" +
+                                    std::to_string(info.param.resolvedLevel) + "_" +
+                                    ToString(info.param.type);
+                         });
 
 TEST_F(NextLevelPanelTest, FinishPanelIgnoresTheNextLevelButtonsPlace) {
     StartGame(5, "zelmo.kestrin");

@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Area 556 high; fractional offsets from the 1.5 scale stay as they are.
         LayoutCase{720, 1280, 4, 181, 724, 807, 1057, 1.5f, 241},
         // Area 835 high: 0.6 of it is a whole 501.
-        LayoutCase{1080, 1920, 5, 217, 1085, 1210, 1586, 2.25f, 361}));
+        LayoutCase{1080, 1920, 5, 217, 1085, 1210, 1586, 2.25f, 361}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 }  // namespace
 }  // namespace pellmark

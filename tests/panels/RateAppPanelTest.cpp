@@ -152,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, RateNowTest,
     ::testing::Values(
         RateCase{"zelmo.moravel2", settings::Variants[AppIdentifier::Moravel].storePageUrl},
-        RateCase{"zelmo.ormund", settings::Variants[AppIdentifier::Ormund].storePageUrl}));
+        RateCase{"zelmo.ormund", settings::Variants[AppIdentifier::Ormund].storePageUrl}),
+    [](const auto& info) {
+        const std::string app = info.param.appId;
+        return app.substr(app.find('.') + 1);
+    });
 
 TEST_F(RateAppPanelTest, RatingSurvivesARestart) {
     StartGame(8);
