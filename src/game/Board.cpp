@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/ScreenSize.h"
+#include "foundation/Textures.h"
 #include "game/Game.h"
 #include "game/Math_my.h"
 #include "pieces/Block_my.h"
@@ -67,7 +68,7 @@ void Board::Create(Game* owner, const Level& level, int cellSize) {
     for (int i = 0; i < cellsCount_X; ++i) {
         for (int j = 0; j < cellsCount_Y; ++j) {
             cells[static_cast<size_t>(i)].push_back(owner->Create<Board_PlaceOnBlock>(
-                "board/board_net", Vector2{static_cast<float>(i), static_cast<float>(j)},
+                Textures::Board_net, Vector2{static_cast<float>(i), static_cast<float>(j)},
                 cellSize));
         }
     }

@@ -23,6 +23,7 @@ class NextLevelPanel;
 class PromptDialog;
 class RateAppPanel;
 class XML_Manager;
+struct Level;
 
 class Game {
 public:
@@ -135,10 +136,17 @@ public:
     static std::string PreviewPath(int difficultLevelId, int levelId);
 
 private:
+    const Level& LevelOfWorld0(int levelId) const;
+    // Puts back the pieces saved at the last visit of an unresolved level.
+    void RestoreBlocksPosition();
+
     GamePage* gamePage;
     // The drawing and update order; the items themselves are owned by m_ownedItems.
     std::vector<Item*> itemsList;
     std::vector<std::unique_ptr<Item>> m_ownedItems;
+    // The previous level's items, kept until the next frame step once NextLevel has replaced
+    // them, since the call may come from one of them.
+    std::vector<std::unique_ptr<Item>> m_droppedItems;
     std::unique_ptr<pellmark::BlocksManager> m_blocksManager;
     XML_Manager* xml_manager = nullptr;
     pellmark::Board* board = nullptr;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/XML_Manager.h"
 #include "game/Game.h"
-#include "game/GameSceneFixture.h"
+#include "game/GamePage.h"
+#include "game/LevelFixture.h"
 #include "pieces/Block_my.h"
 
 namespace pellmark {
@@ -16,6 +18,27 @@ Level LevelOfSize(int boardSize) {
     level.boardSize = boardSize;
     return level;
 }
+
+// A controller that is not started, over a fake with the catalogue and only the pictures given.
+struct UnstartedGame {
+    // A grid picture of `gridW` × `gridH` pixels, or none when `gridW` is 0.
+    UnstartedGame(int width, int height, int gridW = 100, int gridH = 100) : fake(width, height) {
+        if (gridW > 0) {
+            fake.resources.AddTexture("board/board_net", gridW, gridH);
+        }
+    }
+
+    Board* MakeBoard(int boardSize, int cellSize) {
+        Board* board = game.Create<Board>("board/tlo");
+        board->Create(&game, LevelOfSize(boardSize), cellSize);
+        return board;
+    }
+
+    test::FakePlatform fake;
+    bool catalogueAdded = (AddGameLevels(fake, {test::TestLevel{}}, false), true);
+    GamePage page{fake.platform()};
+    Game game{0, &page};
+};
 
 struct LayoutCase {
     int screenWidth;
@@ -30,12 +53,8 @@ class BoardLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(BoardLayoutTest, GridIsCentredWithTruncatedHalfAndTouchesTheTop) {
     const LayoutCase& c = GetParam();
-    test::FakePlatform fake(c.screenWidth, c.screenHeight);
-    GamePage page(fake.platform());
-    Game game(0, &page);
-    fake.resources.AddTexture("board/board_net", 100, 100);
-    Board* board = game.Create<Board>("board/tlo");
-    board->Create(&game, LevelOfSize(c.boardSize), c.cellSize);
+    UnstartedGame unstarted(c.screenWidth, c.screenHeight);
+    Board* board = unstarted.MakeBoard(c.boardSize, c.cellSize);
 
     EXPECT_EQ(board->PosOfLeftCorner(), c.left);
     EXPECT_EQ(board->PosOfRightCorner(), c.right);
@@ -61,11 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardLayoutTest,
                              LayoutCase{600, 1000, 3, 150, {75, 0}, {525, 450}},
                              LayoutCase{480, 800, 1, 312, {84, 0}, {396, 312}}));
 
-class BoardTest : public test::GameSceneFixture {
+class BoardTest : public test::LevelFixture {
 protected:
-    explicit BoardTest(int width = 480, int height = 800) : GameSceneFixture(width, height) {
+    BoardTest() {
         fake.resources.AddTexture("board/board_net", 100, 100);
         fake.resources.AddTexture("board/tlo", 60, 200);
+        StartLevel();
+        game = &GameRef();
     }
 
     Board* MakeBoard(int boardSize, int cellSize) {
@@ -84,6 +105,8 @@ protected:
     Block_my* MakePiece(Board* board, Vector2 correct, BlockRotation rotation = ROT_0) {
         return game->Create<Block_my>(board, 0, nullptr, "piece", correct, rotation, 100);
     }
+
+    Game* game = nullptr;
 };
 
 TEST_F(BoardTest, CellsAreListedColumnByColumnAfterTheBoard) {
@@ -100,19 +123,17 @@ TEST_F(BoardTest, CellsAreListedColumnByColumnAfterTheBoard) {
     EXPECT_EQ(board->GetPlaceOnBlock({0.5f, 0}), nullptr);
 }
 
-TEST_F(BoardTest, CellTextureIsScaledToExactlyOneCellWide) {
+TEST(BoardCell, TextureIsScaledToExactlyOneCellWide) {
     // Drawn at 100 × 51 (a length that is no multiple of 100 gains a pixel): scaled by 1.5.
-    fake.resources.AddTexture("board/board_net", 100, 50);
-    Board* board = MakeBoard(3, 150);
+    UnstartedGame unstarted(480, 800, 100, 50);
+    Board* board = unstarted.MakeBoard(3, 150);
+    board->GetPlaceOnBlock({1, 1})->LoadContent();
     EXPECT_EQ(board->GetPlaceOnBlock({1, 1})->TextureSize(), (Vector2{150, 76.5f}));
 }
 
-TEST_F(BoardTest, MissingGridTextureLeavesCellsWithoutSizeAndUnreachable) {
-    test::FakePlatform bare(480, 800);
-    GamePage page(bare.platform());
-    Game bareGame(0, &page);
-    Board* board = bareGame.Create<Board>("board/tlo");
-    board->Create(&bareGame, LevelOfSize(2), 100);
+TEST(BoardWithoutGridTexture, CellsHaveNoSizeAndCannotBeFound) {
+    UnstartedGame unstarted(480, 800, 0);
+    Board* board = unstarted.MakeBoard(2, 100);
     Board_PlaceOnBlock* cell = board->GetPlaceOnBlock({1, 1});
     cell->LoadContent();
     EXPECT_EQ(cell->TextureSize(), (Vector2{0, 0}));
@@ -214,30 +235,30 @@ TEST_F(BoardTest, TouchesHaveNoEffect) {
 }
 
 TEST_F(BoardTest, BackgroundCoversTheScreenAndCellsIgnoreTheHideFlag) {
-    Board* board = MakeBoard(1, 100);
+    Board* board = game->GetBoard();
     board->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
-    Board_PlaceOnBlock* cell = board->GetPlaceOnBlock({0, 0});
-    cell->SetHide(true);
+    board->GetPlaceOnBlock({1, 1})->SetHide(true);
+    auto drawnOf = [this](const std::string& path) {
+        std::vector<TextureDraw> out;
+        for (const TextureDraw& d : fake.DrawnTextures()) {
+            if (d.texture->Path() == path) {
+                out.push_back(d);
+            }
+        }
+        return out;
+    };
     Frame();
-    const auto drawn = fake.DrawnTextures();
-    const auto background = std::find_if(drawn.begin(), drawn.end(), [](const TextureDraw& d) {
-        return d.texture->Path() == "board/tlo";
-    });
-    ASSERT_NE(background, drawn.end());
+    const auto background = drawnOf("board/tlo");
+    ASSERT_EQ(background.size(), 1u);
     // 60 × 200 on 480 × 800: the width needs the larger factor, 8; the rest hangs below.
-    EXPECT_EQ(background->rect, (Rect{0, 0, 480, 1600}));
-    EXPECT_EQ(background->tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
-    const auto net = std::find_if(drawn.begin(), drawn.end(), [](const TextureDraw& d) {
-        return d.texture->Path() == "board/board_net";
-    });
-    ASSERT_NE(net, drawn.end());
-    EXPECT_EQ(net->rect, (Rect{190, 0, 100, 100}));
+    EXPECT_EQ(background[0].rect, (Rect{0, 0, 480, 1600}));
+    EXPECT_EQ(background[0].tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(drawnOf("board/board_net").size(), 9u);
 
     board->SetHide(true);
     Frame();
-    for (const TextureDraw& d : fake.DrawnTextures()) {
-        EXPECT_NE(d.texture->Path(), "board/tlo");
-    }
+    EXPECT_TRUE(drawnOf("board/tlo").empty());
+    EXPECT_EQ(drawnOf("board/board_net").size(), 9u);
 }
 
 }  // namespace
