@@ -132,7 +132,7 @@ TEST_F(NextLevelPanelTest, HiddenPanelNeitherWaitsNorFades) {
 TEST_F(NextLevelPanelTest, BackButtonLeavesForTheMenuOnlyOnceTheFadeIsHalfway) {
     StartGame(0);
     NextLevelPanel* panel = ShownPanel(true, false);
-    const Vector2 back = Centre(panel->BackButton());
+    const Vector2 back = test::Centre(panel->BackButton());
 
     panel->onTouchEvent(RELEASED, back);
     Frame();
@@ -154,8 +154,8 @@ TEST_F(NextLevelPanelTest, PressAndTapOnlyPressTheButtons) {
     StartGame(2, "zelmo.kestrin");
     NextLevelPanel* panel = ShownPanel();
     for (MyTouchEventType type : {PRESSED, TAP}) {
-        panel->onTouchEvent(type, Centre(panel->NextLevelButton()));
-        panel->onTouchEvent(type, Centre(panel->BackButton()));
+        panel->onTouchEvent(type, test::Centre(panel->NextLevelButton()));
+        panel->onTouchEvent(type, test::Centre(panel->BackButton()));
     }
     EXPECT_TRUE(panel->NextLevelButton().IsPressed());
     EXPECT_TRUE(panel->BackButton().IsPressed());
@@ -180,7 +180,7 @@ TEST_P(DeveloperPageTest, OnlyKestrinOpensItAfterItsThirdAndSixthLevels) {
     StartGame(c.resolvedLevel, c.appId);
     MarkResolved(c.resolvedLevel);
     NextLevelPanel* panel = ShownPanel();
-    panel->onTouchEvent(c.type, Centre(panel->NextLevelButton()));
+    panel->onTouchEvent(c.type, test::Centre(panel->NextLevelButton()));
     EXPECT_EQ(fake.app.openedUrls, c.opensPage
                                        ? std::vector<std::string>{settings::DeveloperPageUrl}
                                        : std::vector<std::string>{});
@@ -217,7 +217,7 @@ TEST_F(NextLevelPanelTest, FinishPanelIgnoresTheNextLevelButtonsPlace) {
     EXPECT_EQ(fake.engine.CurrentSceneName(), "GameScene");
     EXPECT_EQ(State()["sounds"], nlohmann::json::array());
 
-    panel->onTouchEvent(RELEASED, Centre(panel->BackButton()));
+    panel->onTouchEvent(RELEASED, test::Centre(panel->BackButton()));
     Frame();
     EXPECT_EQ(fake.engine.CurrentSceneName(), "MenuScene");
 }

@@ -3,34 +3,37 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataFixture.h"
 #include "data/LevelsLockManager.h"
 #include "data/XML_Manager.h"
 #include "foundation/Textures.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
+#include "support/GameLevels.h"
 
 namespace pellmark::test {
 
-PanelFixture::PanelFixture(int width, int height) : fake(width, height) {
-    fake.resources.AddText("xml/levels", CatalogueXml({"oooooooooo"}));
-    fake.resources.AddClip(Sounds::ButtonClick, 0.2f);
-    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_bgd", 480, 600);
-    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_released", 160, 90);
-    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_pressed", 160, 90);
-    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_released", 241, 90);
-    fake.resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_pressed", 241, 90);
-    fake.resources.AddTexture("rateAppPanel/btn_rate_released", 241, 90);
-    fake.resources.AddTexture("rateAppPanel/btn_rate_pressed", 241, 90);
-    fake.resources.AddTexture("rateAppPanel/btn_later_released", 160, 90);
-    fake.resources.AddTexture("rateAppPanel/btn_later_pressed", 160, 90);
-    fake.resources.AddTexture("rateAppPanel/rate_dialog", 480, 185);
-    for (int level = 1; level <= 10; ++level) {
-        fake.resources.AddTexture("Images/diff_1/lvl" + std::to_string(level) + "/preview", 200,
-                                  200);
+void AddPanelPictures(FakeResources& resources, int levels) {
+    resources.AddTexture("nextLevelPanel/nextLevelPanel_bgd", 480, 600);
+    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_released", 160, 90);
+    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_pressed", 160, 90);
+    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_released", 241, 90);
+    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_pressed", 241, 90);
+    resources.AddTexture("rateAppPanel/btn_rate_released", 241, 90);
+    resources.AddTexture("rateAppPanel/btn_rate_pressed", 241, 90);
+    resources.AddTexture("rateAppPanel/btn_later_released", 160, 90);
+    resources.AddTexture("rateAppPanel/btn_later_pressed", 160, 90);
+    resources.AddTexture("rateAppPanel/rate_dialog", 480, 185);
+    for (int level = 1; level <= levels; ++level) {
+        resources.AddTexture("Images/diff_1/lvl" + std::to_string(level) + "/preview", 200, 200);
     }
-    fake.engine.RegisterScene("GameScene", BuildGameScene);
+}
+
+PanelFixture::PanelFixture(int width, int height) : fake(width, height) {
+    AddGameLevels(fake, std::vector<TestLevel>(10));
+    fake.resources.AddClip(Sounds::ButtonClick, 0.2f);
+    AddPanelPictures(fake.resources, 10);
+    fake.engine.RegisterScene(kGameSceneName, BuildGameScene);
     // The menu is another part's business; leaving for it only needs the scene to exist.
     fake.engine.RegisterScene(kMenuSceneName, [](Scene&, Platform&) {});
 }
@@ -38,7 +41,7 @@ PanelFixture::PanelFixture(int width, int height) : fake(width, height) {
 void PanelFixture::StartGame(int levelId, const std::string& appId) {
     fake.app.appId = appId;
     GamePage::selectedLevelId = levelId;
-    fake.engine.Start("GameScene");
+    fake.engine.Start(kGameSceneName);
     game = fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
     ASSERT_NE(game, nullptr) << "the game scene did not start";
 }
@@ -63,7 +66,7 @@ nlohmann::json PanelFixture::State() const {
     return fake.engine.State();
 }
 
-Vector2 PanelFixture::Centre(const Button& button) {
+Vector2 Centre(const Button& button) {
     return button.Position() + button.TextureSize() * 0.5f;
 }
 

@@ -14,6 +14,13 @@
 
 namespace pellmark::test {
 
+// The level-end panels' pictures at the sizes the game ships them, and the level previews of a
+// catalogue of `levels` levels.
+void AddPanelPictures(FakeResources& resources, int levels);
+
+// The middle of a button's drawn rectangle.
+Vector2 Centre(const Button& button);
+
 class PanelFixture : public ::testing::Test {
 protected:
     explicit PanelFixture(int width = 480, int height = 800);
@@ -48,8 +55,6 @@ protected:
     void Frame(int ms = 0);
     // The scripted run's view of the scene.
     nlohmann::json State() const;
-
-    static Vector2 Centre(const Button& button);
 
     FakePlatform fake;
     Game* game = nullptr;

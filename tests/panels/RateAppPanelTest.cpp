@@ -28,7 +28,7 @@ protected:
     }
 
     void Press(RateAppPanel* panel, const Button& button, MyTouchEventType type = RELEASED) {
-        panel->onTouchEvent(type, Centre(button));
+        panel->onTouchEvent(type, test::Centre(button));
     }
 
     void Wait(RateAppPanel* panel, int ms) { panel->Update(TimeSpan::FromMilliseconds(ms)); }
