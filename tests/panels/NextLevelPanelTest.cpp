@@ -14,7 +14,7 @@
 namespace pellmark {
 namespace {
 
-constexpr Color kClear{0, 0, 0, 0};
+using test::kClear;
 
 class NextLevelPanelTest : public test::PanelFixture {
 protected:
@@ -34,38 +34,19 @@ protected:
 
 TEST_F(NextLevelPanelTest, PartsAreListedInOrderHiddenAndTransparent) {
     StartGame(0);
+    Board* board = MakeBoard(3, 161);
     const size_t first = game->ItemsList().size();
-    NextLevelPanel* panel =
-        MakePanel<NextLevelPanel>(4, "Ada Brandt", "Harbour", MakeBoard(3, 161));
-    // The board and its nine cells come first.
-    const std::vector<Item*> parts(game->ItemsList().begin() + first + 10, game->ItemsList().end());
-
-    struct Part {
-        EDrawPriority priority;
-        std::optional<std::string> texture;
-    };
-    const Part expected[] = {
-        {NEXT_LEVEL_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
-        {NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnBack_released"},
-        {NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnNextLevel_released"},
-        {NEXT_LEVEL_PREVIEW, "Images/diff_1/lvl5/preview"},
-        {NEXT_LEVEL_BUTTONS, std::nullopt},  // author
-        {NEXT_LEVEL_BUTTONS, std::nullopt},  // title
-    };
-    ASSERT_EQ(parts.size(), std::size(expected));
-    EXPECT_EQ(parts[0], panel);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(parts[i]->DrawPriority(), expected[i].priority);
-        EXPECT_EQ(parts[i]->TextureName(), expected[i].texture);
-        EXPECT_TRUE(parts[i]->Hide());
-        if (expected[i].texture) {
-            EXPECT_EQ(parts[i]->GetColor(), kClear);
-        }
-    }
-    // A text is drawn in its style's colour.
-    EXPECT_EQ(panel->AuthorText().Style().textColor, kClear);
-    EXPECT_EQ(panel->PaintingNameText().Style().textColor, kClear);
+    NextLevelPanel* panel = MakePanel<NextLevelPanel>(4, "Ada Brandt", "Harbour", board);
+    EXPECT_EQ(game->ItemsList()[first], panel);
+    ExpectHiddenTransparentParts(
+        first, {
+                   {NEXT_LEVEL_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
+                   {NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnBack_released"},
+                   {NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnNextLevel_released"},
+                   {NEXT_LEVEL_PREVIEW, "Images/diff_1/lvl5/preview"},
+                   {NEXT_LEVEL_BUTTONS, std::nullopt},  // author
+                   {NEXT_LEVEL_BUTTONS, std::nullopt},  // title
+               });
     // The preview is a third of its 200 pixels; the texts are sized for a 480-wide screen.
     EXPECT_FLOAT_EQ(panel->NextLevelPreview().TextureSize().x, 200 * 0.36f);
     EXPECT_EQ(panel->AuthorText().Style().fontSize, 34);

@@ -8,22 +8,33 @@
 #include "foundation/Textures.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
+#include "game/Text.h"
 #include "menu/MenuScene.h"
 #include "support/GameLevels.h"
 
 namespace pellmark::test {
 
 void AddPanelPictures(FakeResources& resources, int levels) {
-    resources.AddTexture("nextLevelPanel/nextLevelPanel_bgd", 480, 600);
-    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_released", 160, 90);
-    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnBack_pressed", 160, 90);
-    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_released", 241, 90);
-    resources.AddTexture("nextLevelPanel/nextLevelPanel_btnNextLevel_pressed", 241, 90);
-    resources.AddTexture("rateAppPanel/btn_rate_released", 241, 90);
-    resources.AddTexture("rateAppPanel/btn_rate_pressed", 241, 90);
-    resources.AddTexture("rateAppPanel/btn_later_released", 160, 90);
-    resources.AddTexture("rateAppPanel/btn_later_pressed", 160, 90);
-    resources.AddTexture("rateAppPanel/rate_dialog", 480, 185);
+    struct Picture {
+        const char* path;
+        int width;
+        int height;
+    };
+    const Picture pictures[] = {
+        {"nextLevelPanel/nextLevelPanel_bgd", 480, 600},
+        {"nextLevelPanel/nextLevelPanel_btnBack_released", 160, 90},
+        {"nextLevelPanel/nextLevelPanel_btnBack_pressed", 160, 90},
+        {"nextLevelPanel/nextLevelPanel_btnNextLevel_released", 241, 90},
+        {"nextLevelPanel/nextLevelPanel_btnNextLevel_pressed", 241, 90},
+        {"rateAppPanel/btn_rate_released", 241, 90},
+        {"rateAppPanel/btn_rate_pressed", 241, 90},
+        {"rateAppPanel/btn_later_released", 160, 90},
+        {"rateAppPanel/btn_later_pressed", 160, 90},
+        {"rateAppPanel/rate_dialog", 480, 185},
+    };
+    for (const Picture& picture : pictures) {
+        resources.AddTexture(picture.path, picture.width, picture.height);
+    }
     for (int level = 1; level <= levels; ++level) {
         resources.AddTexture("Images/diff_1/lvl" + std::to_string(level) + "/preview", 200, 200);
     }
@@ -52,6 +63,24 @@ Board* PanelFixture::MakeBoard(int boardSize, int cellSize) {
     Board* board = game->Create<Board>("board/tlo");
     board->Create(game, level, cellSize);
     return board;
+}
+
+void PanelFixture::ExpectHiddenTransparentParts(size_t first,
+                                                const std::vector<ExpectedPart>& expected) {
+    const std::vector<Item*> parts(game->ItemsList().begin() + static_cast<long>(first),
+                                   game->ItemsList().end());
+    ASSERT_EQ(parts.size(), expected.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parts[i]->DrawPriority(), expected[i].priority);
+        EXPECT_EQ(parts[i]->TextureName(), expected[i].texture);
+        EXPECT_TRUE(parts[i]->Hide());
+        if (const auto* text = dynamic_cast<const Text*>(parts[i])) {
+            EXPECT_EQ(text->Style().textColor, kClear);
+        } else {
+            EXPECT_EQ(parts[i]->GetColor(), kClear);
+        }
+    }
 }
 
 void PanelFixture::MarkResolved(int levelId) {

@@ -14,6 +14,9 @@
 
 namespace pellmark::test {
 
+// Transparent black, where every part of a level-end panel starts.
+inline constexpr Color kClear{0, 0, 0, 0};
+
 // The level-end panels' pictures at the sizes the game ships them, and the level previews of a
 // catalogue of `levels` levels.
 void AddPanelPictures(FakeResources& resources, int levels);
@@ -46,6 +49,14 @@ protected:
         }
         return panel;
     }
+
+    struct ExpectedPart {
+        EDrawPriority priority;
+        std::optional<std::string> texture;
+    };
+    // The items listed from position `first` on: their draw priorities and pictures in list
+    // order, every one hidden and transparent (a text in its style's colour).
+    void ExpectHiddenTransparentParts(size_t first, const std::vector<ExpectedPart>& expected);
 
     // Records level `levelId` as resolved, as the level end does before a panel shows, so that
     // the progression rules know which level follows.

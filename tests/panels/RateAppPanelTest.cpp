@@ -16,7 +16,7 @@
 namespace pellmark {
 namespace {
 
-constexpr Color kClear{0, 0, 0, 0};
+using test::kClear;
 
 class RateAppPanelTest : public test::PanelFixture {
 protected:
@@ -36,29 +36,16 @@ protected:
 
 TEST_F(RateAppPanelTest, PartsAreListedInOrderHiddenAndTransparent) {
     StartGame(5);
+    Board* board = MakeBoard(3, 161);
     const size_t first = game->ItemsList().size();
-    RateAppPanel* panel = MakePanel<RateAppPanel>(MakeBoard(3, 161));
-    const std::vector<Item*> parts(game->ItemsList().begin() + first + 10, game->ItemsList().end());
-
-    struct Part {
-        EDrawPriority priority;
-        std::string texture;
-    };
-    const Part expected[] = {
-        {RATE_APP_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
-        {RATE_APP_BUTTONS, "rateAppPanel/btn_rate_released"},
-        {RATE_APP_BUTTONS, "rateAppPanel/btn_later_released"},
-        {RATE_APP_TEXT, "rateAppPanel/rate_dialog"},
-    };
-    ASSERT_EQ(parts.size(), std::size(expected));
-    EXPECT_EQ(parts[0], panel);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(parts[i]->DrawPriority(), expected[i].priority);
-        EXPECT_EQ(parts[i]->TextureName(), expected[i].texture);
-        EXPECT_TRUE(parts[i]->Hide());
-        EXPECT_EQ(parts[i]->GetColor(), kClear);
-    }
+    RateAppPanel* panel = MakePanel<RateAppPanel>(board);
+    EXPECT_EQ(game->ItemsList()[first], panel);
+    ExpectHiddenTransparentParts(first, {
+                                            {RATE_APP_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
+                                            {RATE_APP_BUTTONS, "rateAppPanel/btn_rate_released"},
+                                            {RATE_APP_BUTTONS, "rateAppPanel/btn_later_released"},
+                                            {RATE_APP_TEXT, "rateAppPanel/rate_dialog"},
+                                        });
     EXPECT_EQ(panel->SleepTimeToChangeDimness(), 300);
 }
 
