@@ -1,24 +1,187 @@
-// Game: the item list with its frame step and GUI pass.
+// Game: the level build, the item list with its frame step and GUI pass, touch routing, the back
+// key, saving the pieces' places and the level's end.
 #include "game/Game.h"
 
 #include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_SceneObject.h"
+#include "data/LevelsLockManager.h"
+#include "data/PositionCheck.h"
+#include "data/XML_Manager.h"
+#include "foundation/AppIdentifier.h"
+#include "foundation/ScreenSize.h"
+#include "foundation/Textures.h"
+#include "game/Board.h"
+#include "game/Button.h"
 #include "game/GamePage.h"
 #include "game/Item.h"
+#include "game/Text.h"
 #include "menu/MenuScene.h"
+#include "panels/NextLevelPanel.h"
+#include "panels/RateAppPanel.h"
+#include "pieces/BlockBorder.h"
+#include "pieces/Block_my.h"
+#include "pieces/BlocksManager.h"
+#include "pieces/BlocksPanel.h"
+#include "pieces/PlaceOnBlocksPanel.h"
+#include "pieces/PromptDialog.h"
+#include "platform/StateReport.h"
 
 namespace pellmark {
 
-Game::Game(int levelId, GamePage* page) : gamePage(page), actualLevelId(levelId) {}
+Game::Game(int levelId, GamePage* page)
+    : gamePage(page), xml_manager(&XML_Manager::Instance()), actualLevelId(levelId) {
+    CreateBaseObject(levelId);
+}
 
 Game::~Game() {
+    m_blocksManager.reset();
     ClearItems();
+    m_droppedItems.clear();
 }
 
 Platform& Game::GetPlatform() const {
     return gamePage->GetPlatform();
+}
+
+std::string Game::PreviewPath(int difficultLevelId, int levelId) {
+    return "Images/diff_" + std::to_string(difficultLevelId + 1) + "/lvl" +
+           std::to_string(levelId + 1) + "/preview";
+}
+
+const Level& Game::LevelOfWorld0(int levelId) const {
+    return xml_manager->getLevel(0, levelId);
+}
+
+int Game::GetLevelCount() const {
+    const auto& worlds = xml_manager->DifficultLevelsList();
+    return static_cast<int>(EntryAt(worlds, 0, "world", "catalogue").levels.size());
+}
+
+std::string Game::GetAuthorName(int levelId) const {
+    return LevelOfWorld0(levelId).author;
+}
+
+std::string Game::GetPaintingName(int levelId) const {
+    return LevelOfWorld0(levelId).paintingName;
+}
+
+void Game::setBannerHeight(float) {}
+
+void Game::CreateBaseObject(int levelId) {
+    board = Create<Board>(Textures::BoardBgd);
+    const int count = GetLevelCount();
+    const auto& levels = xml_manager->DifficultLevelsList().front().levels;
+    const int locked = static_cast<int>(
+        std::count_if(levels.begin(), levels.end(), [](const Level& l) { return l.stayLocked; }));
+    const std::string author = GetAuthorName(actualLevelId);
+    const std::string paintingName = GetPaintingName(actualLevelId);
+    m_blocksManager = std::make_unique<pellmark::BlocksManager>(this, board);
+    const int next = levelId + 1 < count - locked ? levelId + 1 : -1;
+    nextLevelPanel = Create<pellmark::NextLevelPanel>(next, author, paintingName, board);
+    rateAppPanel = Create<pellmark::RateAppPanel>(board);
+    m_promptDialog = Create<PromptDialog>(LevelOfWorld0(levelId).prompt);
+    m_preview = Create<Button>(PREVIEW, PreviewPath(actualDifficultLevelId, actualLevelId),
+                               std::nullopt, Vector2{0.0f, 0.0f});
+}
+
+void Game::LoadLevel(int difficultLevelId, int levelId) {
+    actualLevelId = levelId;
+    actualDifficultLevelId = difficultLevelId;
+    prevDifficultLevelId = difficultLevelId;
+    levelStartTime = GetPlatform().clock.TimeSinceStart();
+    const Level level = xml_manager->getLevel(difficultLevelId, levelId);
+    m_blocksManager->SetBlockCanBeRotated(level.withRotation);
+
+    // Board and pieces fill the screen's width, or 65 % of its height on a squat screen.
+    const int a = std::min(ScreenSize::Width(),
+                           static_cast<int>(static_cast<double>(ScreenSize::Height()) * 0.65));
+    const int b = a / level.boardSize;
+    m_blockSize = b % 100 != 0 ? b + 1 : b;
+
+    m_blocksPanel = Create<pellmark::BlocksPanel>(Textures::BlocksPanel_bgd, level.boardSize,
+                                                  actualLevelId, actualDifficultLevelId);
+    m_blocksPanel->SetPosition({170.0f * ScreenSize::Scale(), 400.0f});
+    m_blocksPanel->AddPlacesForBlocks_GameBegining(this, level.boardSize);
+    m_preview->SetTextureScale(0.75f);
+    m_previewBgd = Create<Item>(PREVIEW_BGD, std::string(Textures::BlocksPanel_PreviewBgd),
+                                m_blocksPanel->Position());
+    board->Create(this, level, m_blockSize);
+    m_blocksManager->CreateBlocks(actualLevelId, actualDifficultLevelId, board->cellsCount_X,
+                                  m_blockSize);
+}
+
+void Game::LoadContent() {
+    for (size_t i = 0; i < itemsList.size(); ++i) {
+        itemsList[i]->LoadContent();
+    }
+}
+
+void Game::Init() {
+    blockDrawing = false;
+    nextLevelPanel->SetHide(true);
+    rateAppPanel->SetHide(true);
+    isLevelResolved = false;
+    newDiffLevelIsUnlock = false;
+    m_previewBgd->SetPosition({0.0f, m_blocksPanel->Position().y});
+    for (size_t i = 0; i < itemsList.size(); ++i) {
+        itemsList[i]->Init();
+    }
+    m_blocksPanel->SetStartPosition();
+    m_blocksPanel->FillBlocksPanel_GameBegining(m_blocksManager->Blocks());
+    RestoreBlocksPosition();
+
+    // The solution picture sits in its frame at the screen's left edge, centred on the tray.
+    const Vector2 frameSize = m_previewBgd->TextureSize();
+    m_previewBgd->SetPosition({0.0f, m_blocksPanel->Position().y +
+                                         (m_blocksPanel->TextureSize().y - frameSize.y) * 0.5f});
+    m_preview->SetPosition(m_previewBgd->Position() +
+                           (frameSize - m_preview->TextureSize()) * 0.5f);
+}
+
+void Game::RestoreBlocksPosition() {
+    const BlocksPositionInWorld* positions =
+        xml_manager->Load_BlocksPositionInTheWorld(actualDifficultLevelId);
+    if (positions == nullptr) {
+        return;
+    }
+    const SaveData& data = xml_manager->LoadSavedData();
+    if (data.WorldAt(0).LevelAt(actualLevelId).state == RESOLVED ||
+        actualLevelId >= static_cast<int>(positions->levelsList.size())) {
+        return;
+    }
+    const auto& saved = positions->levelsList[static_cast<size_t>(actualLevelId)].blocksPosition;
+    if (saved) {
+        m_blocksManager->RestoreBlocksPosition(*saved);
+    }
+}
+
+void Game::NextLevel() {
+    actualLevelId = LevelsLockManager::NextLevelId();
+    // The old items outlive this call: it may come from one of them (the next-level button),
+    // which must be able to return safely. They go at the next frame step.
+    m_blocksManager.reset();
+    itemsList.clear();
+    for (auto& item : m_ownedItems) {
+        m_droppedItems.push_back(std::move(item));
+    }
+    m_ownedItems.clear();
+    board = nullptr;
+    nextLevelPanel = nullptr;
+    rateAppPanel = nullptr;
+    m_blocksPanel = nullptr;
+    m_promptDialog = nullptr;
+    m_preview = nullptr;
+    m_previewBgd = nullptr;
+
+    CreateBaseObject(actualLevelId);
+    LoadLevel(actualDifficultLevelId, actualLevelId);
+    LoadContent();
+    Init();
+    drawPriorityHasChange = true;
 }
 
 void Game::AddToComponents(Item* item) {
@@ -38,26 +201,51 @@ void Game::ClearItems() {
     m_ownedItems.clear();
 }
 
-void Game::LoadContent() {
-    for (Item* item : itemsList) {
-        item->LoadContent();
-    }
-}
-
-void Game::Init() {
-    blockDrawing = false;
-    isLevelResolved = false;
-    for (Item* item : itemsList) {
-        item->Init();
-    }
-}
-
 void Game::Update(TimeSpan elapsedTime) {
+    m_droppedItems.clear();
     // By index, so that an item made during the step is updated in the same frame.
     for (size_t i = 0; i < itemsList.size(); ++i) {
         itemsList[i]->Update(elapsedTime);
     }
     UpdateBackButton();
+}
+
+void Game::Draw() {
+    if (blockDrawing) {
+        return;
+    }
+    if (drawPriorityHasChange) {
+        std::stable_sort(itemsList.begin(), itemsList.end(), [](const Item* a, const Item* b) {
+            return CompareByDrawPriority(*a, *b) < 0;
+        });
+        drawPriorityHasChange = false;
+    }
+    for (Item* item : itemsList) {
+        item->Draw();
+    }
+}
+
+void Game::onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) {
+    if (!m_promptDialog->Hide()) {
+        // While the hint is shown nothing else sees any event; a press closes it at once, a
+        // tap only once it has been up long enough to be read.
+        if (type == PRESSED || (type == TAP && m_promptDialog->AllowClose())) {
+            m_promptDialog->SetHide(true);
+        }
+        return;
+    }
+    if (!isLevelResolved) {
+        if (type == PRESSED && m_preview->IsFingerOnIt(pos)) {
+            return;
+        }
+        m_blocksPanel->onTouchEvent(type, pos, flickLength);
+        if (m_blocksManager->onTouchEvent(type, pos)) {
+            return;
+        }
+    }
+    nextLevelPanel->onTouchEvent(type, pos);
+    rateAppPanel->onTouchEvent(type, pos);
+    board->onTouchEvent(type, pos);
 }
 
 void Game::UpdateBackButton() {
@@ -79,31 +267,186 @@ void Game::UpdateBackButton() {
 }
 
 void Game::OnBackBtnPressed() {
-    ExitGamePage();
+    if (m_promptDialog->Hide()) {
+        ExitGamePage();
+    } else {
+        m_promptDialog->SetHide(true);
+    }
+}
+
+void Game::SetLevelResolved(bool isResolved) {
+    isLevelResolved = isResolved;
+    if (!isResolved) {
+        nextLevelPanel->SetHide(true);
+        return;
+    }
+    SaveData& data = xml_manager->LoadSavedData();
+    LevelsLockManager::OpenLevelsBehindStayLocked(data, actualLevelId);
+    m_blocksManager->OnLevelResolved();
+    LevelsLockManager::MarkResolvedLevel(this, data, actualDifficultLevelId, actualLevelId);
+    xml_manager->SaveData(data);
+    actualDifficultLevelId = LevelsLockManager::NextDifficultLevelId();
+    SoundManager::Instance().Play(LEVEL_RESOLVED);
+
+    // The rate prompt comes after levels 6, 9, 12, … until the player has rated the app; it
+    // opens the next-level panel itself when it closes.
+    const int n = actualLevelId + 1;
+    if (AppIdentifier::ShowRateAppPanel() && !data.appRated && n >= 6 && n % 3 == 0) {
+        ShowRateAppPanel();
+    } else {
+        ShowNextLevelPanel();
+    }
+    LogAnalytics();
+}
+
+void Game::ShowNextLevelPanel() {
+    if (!nextLevelPanel->Hide()) {
+        return;
+    }
+    if (actualLevelId + 1 >= GetLevelCount()) {
+        nextLevelPanel->Show(false);
+        return;
+    }
+    nextLevelPanel->Show(actualLevelId != -1 && !LevelOfWorld0(actualLevelId + 1).stayLocked);
+}
+
+void Game::ShowRateAppPanel() {
+    if (rateAppPanel->Hide()) {
+        rateAppPanel->ShowPanel();
+    }
+}
+
+void Game::LogAnalytics() {
+    const float seconds = GetPlatform().clock.TimeSinceStart() - levelStartTime;
+    const int minutes = static_cast<int>(seconds / 60.0f);
+    GetPlatform().log.Write("resolved level at: " + std::to_string(minutes));
+}
+
+void Game::SaveBlocksPosition() {
+    if (!m_blocksManager->AnyBlockWasBrabbed()) {
+        return;
+    }
+    // Changed on a copy, so that a write that fails leaves the cached record as the file is.
+    const BlocksPositionInWorld* cached =
+        xml_manager->Load_BlocksPositionInTheWorld(actualDifficultLevelId);
+    BlocksPositionInWorld positions =
+        cached != nullptr
+            ? *cached
+            : BlocksPositionInWorld::WithDefaultEntries(
+                  actualDifficultLevelId, EntryAt(xml_manager->DifficultLevelsList(),
+                                                  actualDifficultLevelId, "world", "catalogue"));
+    const SaveData& data = xml_manager->LoadSavedData();
+    if (data.WorldAt(actualDifficultLevelId).LevelAt(actualLevelId).state != OPEN) {
+        return;
+    }
+    BlocksPositionInLevel& entry =
+        EntryAt(positions.levelsList, actualLevelId, "level", "piece-positions record");
+    entry.blocksPosition = m_blocksManager->GetBlocksPosition();
+    entry.isDefault = false;
+    xml_manager->SaveBlocksPositionInWorld(positions);
 }
 
 void Game::ExitGamePage() {
+    if (actualLevelId != -1 &&
+        xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state != RESOLVED) {
+        SaveBlocksPosition();
+    }
     // The song goes on in the menu where it is now.
     SoundManager_SceneObject::SetCurrentSongProgress(
         SoundManager::Instance().GetCurrentSongProgress());
     GetPlatform().scenes.LoadScene(kMenuSceneName);
 }
 
-void Game::Draw() {
-    if (blockDrawing) {
-        return;
-    }
-    if (drawPriorityHasChange) {
-        std::stable_sort(itemsList.begin(), itemsList.end(), [](const Item* a, const Item* b) {
-            return CompareByDrawPriority(*a, *b) < 0;
-        });
-        drawPriorityHasChange = false;
-    }
-    for (Item* item : itemsList) {
-        item->Draw();
-    }
+}  // namespace pellmark
+
+namespace pellmark {
+namespace {
+
+Rect ItemRect(const Item& item, Vector2 size) {
+    const Vector2 p = item.Position();
+    return {p.x, p.y, size.x, size.y};
 }
 
-void Game::onTouchEvent(MyTouchEventType, Vector2, float) {}
+// A button's hit box: its drawn size, the sides swapped while it is turned a quarter.
+Rect ButtonRect(const Button& button) {
+    Vector2 size = button.TextureSize();
+    const float quarterTurns = std::round(button.Rotation() / 1.5707964f);
+    if (static_cast<int>(quarterTurns) % 2 != 0) {
+        size = {size.y, size.x};
+    }
+    return ItemRect(button, size);
+}
+
+nlohmann::json GridPos(Vector2 v) {
+    return nlohmann::json::array({static_cast<int>(v.x), static_cast<int>(v.y)});
+}
+
+}  // namespace
+
+void Game::DescribeState(nlohmann::json& state) const {
+    const Vector2 corner = board->PosOfLeftCorner();
+    state["board"] = {
+        {"size", board->SizeX()}, {"cell", m_blockSize}, {"x", corner.x}, {"y", corner.y}};
+
+    const bool inPlay = !isLevelResolved && m_promptDialog->Hide();
+    const auto& slots = m_blocksPanel->PlacesOnScreen();
+    const Block_my* selected = m_blocksManager->BlockActualMarked();
+    nlohmann::json pieces = nlohmann::json::array();
+    for (const Block_my* piece : m_blocksManager->Blocks()) {
+        nlohmann::json slot = nullptr;
+        const PlaceOnBlocksPanel* place = piece->PlaceOnBlockPanel();
+        const auto found = std::find(slots.begin(), slots.end(), place);
+        if (place != nullptr && found != slots.end()) {
+            slot = static_cast<int>(found - slots.begin());
+        }
+        const Vector2 p = piece->Position();
+        pieces.push_back({
+            {"id", piece->GetId()},
+            {"correct", GridPos(piece->GetCorrectPosOnBoard())},
+            {"cell", piece->IsOnBoard() ? GridPos(piece->GetPosOnBoard()) : nlohmann::json()},
+            {"slot", slot},
+            {"rotation", ToString(piece->GetRotation())},
+            {"turning", piece->IsTurning() || piece->QueuedTurns() > 0},
+            {"gliding", piece->IsGliding() || (place != nullptr && place->IsGliding())},
+            {"selected", piece == selected},
+            {"held", piece->IsHolded()},
+            {"x", p.x},
+            {"y", p.y},
+        });
+    }
+    state["pieces"] = std::move(pieces);
+
+    const Vector2 trayPos = m_blocksPanel->Position();
+    const Vector2 traySize = m_blocksPanel->TextureSize();
+    state["tray"] = {{"x", trayPos.x},
+                     {"y", trayPos.y},
+                     {"w", traySize.x},
+                     {"h", traySize.y},
+                     {"moving", m_blocksPanel->IsMoving()}};
+
+    const Text* hintText = m_promptDialog->GetText();
+    state["hint"] = {{"shown", !m_promptDialog->Hide()},
+                     {"text", hintText != nullptr ? hintText->Textt() : std::string()},
+                     {"closable", m_promptDialog->AllowClose()}};
+
+    if (!m_promptDialog->Hide()) {
+        AddClickable(state, "hint", ItemRect(*m_promptDialog, m_promptDialog->TextureSize()));
+    }
+    if (!inPlay) {
+        return;
+    }
+    AddClickable(state, "preview", ButtonRect(*m_preview));
+    for (const Block_my* piece : m_blocksManager->Blocks()) {
+        AddClickable(state, "piece-" + std::to_string(piece->GetId()),
+                     ItemRect(*piece, piece->Item::TextureSize()));
+    }
+    AddClickable(state, "tray", ItemRect(*m_blocksPanel, traySize));
+    const BlockBorder* border = m_blocksManager->BorderForActiveBlock();
+    if (border != nullptr && border->RotateRightButton() != nullptr &&
+        !border->RotateRightButton()->Hide()) {
+        AddClickable(state, "rotate-right", ButtonRect(*border->RotateRightButton()));
+        AddClickable(state, "rotate-left", ButtonRect(*border->RotateLeftButton()));
+    }
+}
 
 }  // namespace pellmark

@@ -1,8 +1,10 @@
-// Game: the controller of one level of the game scene. It owns every item of the scene, runs
-// their frame step in list order and draws them sorted by draw priority.
+// Game: the controller of one level of the game scene. It builds the level from the catalogue,
+// owns every item of the scene, runs their frame step in list order, draws them sorted by draw
+// priority, routes touches and carries out the level's end.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/Enums.h"
@@ -11,11 +13,21 @@
 
 namespace pellmark {
 
+class Board;
+class BlocksManager;
+class BlocksPanel;
+class Button;
 class GamePage;
 class Item;
+class NextLevelPanel;
+class PromptDialog;
+class RateAppPanel;
+class XML_Manager;
+struct Level;
 
 class Game {
 public:
+    // Builds the level's fixed objects (CreateBaseObject); the host runs the rest of the build.
     Game(int levelId, GamePage* gamePage);
     ~Game();
     Game(const Game&) = delete;
@@ -30,48 +42,132 @@ public:
         return raw;
     }
 
+    // The build of one level: CreateBaseObject, LoadLevel, LoadContent, Init.
+    // Board, piece set, level-end panels, hint dialog and solution picture of level `levelId`.
+    void CreateBaseObject(int levelId);
+    // The level's tray, board grid and pieces. An index outside the catalogue throws.
+    void LoadLevel(int difficultLevelId, int levelId);
+    void LoadContent();
+    // Ready for play: panels hidden, all pieces in the tray, then the saved positions restored.
+    void Init();
+    // Drops the solved level's items and builds the level the progression rules chose.
+    void NextLevel();
+
     // Item list bookkeeping, called by the items themselves.
     void AddToComponents(Item* item);
     void RemoveFromComponents(Item* item);
     void RefreshDrawPriority() { drawPriorityHasChange = true; }
     static int CompareByDrawPriority(const Item& i1, const Item& i2);
 
-    void LoadContent();
-    void Init();
-    // Frame step: every item in list order.
+    // Frame step: every item in list order, then the back key.
     void Update(TimeSpan elapsedTime);
     // GUI pass: re-sorts by draw priority when asked to, then draws in list order.
     void Draw();
+
+    // Hint dialog first (it swallows everything while shown), then, while the level is in play,
+    // the solution picture, the tray and the pieces, then the level-end panels.
     void onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength);
 
     // The back key: the back action runs once, in the first frame after the key is let go,
     // unless the key was held past 2 s in the frame of the release.
     void UpdateBackButton();
+    // Closes the hint dialog if it is shown, else leaves the scene.
     void OnBackBtnPressed();
-    // Leaves the game scene for the menu, carrying the song's position.
+
+    // The level end: records the level resolved, opens what follows, writes the progress file,
+    // plays the success sound and shows a level-end panel. False only hides the next-level panel.
+    void SetLevelResolved(bool isResolved);
+    void ShowNextLevelPanel();
+    void ShowRateAppPanel();
+    // Logs the whole minutes the level took.
+    void LogAnalytics();
+
+    // Saves the piece positions of an open level in which a piece was touched.
+    void SaveBlocksPosition();
+    // Leaves the game scene for the menu, saving an unfinished level's pieces and carrying the
+    // song's position.
     void ExitGamePage();
+
+    // Catalogue lookups in world 0.
+    int GetLevelCount() const;
+    std::string GetAuthorName(int levelId) const;
+    std::string GetPaintingName(int levelId) const;
+    std::string GetAuthor_1(int levelId) const { return GetAuthorName(levelId); }
+    std::string GetAuthor_2(int levelId) const { return GetAuthorName(levelId); }
+    std::string GetAuthor_3(int levelId) const { return GetAuthorName(levelId); }
+    std::string GetAuthor_4(int levelId) const { return GetAuthorName(levelId); }
+    std::string GetAuthor_4_DiffLevelsNull(int levelId) const { return GetAuthorName(levelId); }
+    std::string GetAuthor_5(int levelId) const { return GetAuthorName(levelId); }
+
+    // The game scene's start hands over the banner's height; the layout does not use it.
+    void setBannerHeight(float height);
 
     // Drops every item.
     void ClearItems();
 
+    // The scripted run's view of the level: board, pieces, tray, hint and the pressable things.
+    void DescribeState(nlohmann::json& state) const;
+
+    // Read-only views.
+    pellmark::BlocksPanel* BlocksPanel() const { return m_blocksPanel; }
+    bool IsLevelResolved() const { return isLevelResolved; }
+    BlocksManager* BlockManager() const { return m_blocksManager.get(); }
+    int BlockSize() const { return m_blockSize; }
+    int ActualLevelId() const { return actualLevelId; }
+    int ActualDillLevelId() const { return actualDifficultLevelId; }
+    Item* PreviewBgd() const { return m_previewBgd; }
+    pellmark::Board* GetBoard() const { return board; }
+    Button* Preview() const { return m_preview; }
+    PromptDialog* GetPromptDialog() const { return m_promptDialog; }
+    pellmark::NextLevelPanel* GetNextLevelPanel() const { return nextLevelPanel; }
+    pellmark::RateAppPanel* GetRateAppPanel() const { return rateAppPanel; }
     const std::vector<Item*>& ItemsList() const { return itemsList; }
     bool DrawPriorityHasChange() const { return drawPriorityHasChange; }
+    float LevelStartTime() const { return levelStartTime; }
+
+    // Write-only settings.
+    void SetNewDiffLevelIsUnlock(bool unlocked) { newDiffLevelIsUnlock = unlocked; }
     void SetBlockDrawing(bool block) { blockDrawing = block; }
-    int ActualLevelId() const { return actualLevelId; }
-    bool IsLevelResolved() const { return isLevelResolved; }
 
     Platform& GetPlatform() const;
     GamePage* GetGamePage() const { return gamePage; }
 
+    // "Images/diff_<world + 1>/lvl<level + 1>/preview".
+    static std::string PreviewPath(int difficultLevelId, int levelId);
+
 private:
+    const Level& LevelOfWorld0(int levelId) const;
+    // Puts back the pieces saved at the last visit of an unresolved level.
+    void RestoreBlocksPosition();
+
     GamePage* gamePage;
     // The drawing and update order; the items themselves are owned by m_ownedItems.
     std::vector<Item*> itemsList;
     std::vector<std::unique_ptr<Item>> m_ownedItems;
+    // The previous level's items, kept until the next frame step once NextLevel has replaced
+    // them, since the call may come from one of them.
+    std::vector<std::unique_ptr<Item>> m_droppedItems;
+    std::unique_ptr<pellmark::BlocksManager> m_blocksManager;
+    XML_Manager* xml_manager = nullptr;
+    pellmark::Board* board = nullptr;
     bool isLevelResolved = false;
     bool drawPriorityHasChange = true;
+    pellmark::NextLevelPanel* nextLevelPanel = nullptr;
+    pellmark::RateAppPanel* rateAppPanel = nullptr;
+    pellmark::BlocksPanel* m_blocksPanel = nullptr;
+    PromptDialog* m_promptDialog = nullptr;
+    int m_blockSize = 0;
     int actualLevelId;
+    int actualDifficultLevelId = 0;
+    int prevDifficultLevelId = 0;
+    bool newDiffLevelIsUnlock = false;
+    static constexpr int topPanelTime = 3000;
+    float topPanelTimer = 0.0f;
     bool blockDrawing = true;
+    Button* m_preview = nullptr;
+    Item* m_previewBgd = nullptr;
+    float levelStartTime = 0.0f;
+    bool adsLoaded = false;
     bool m_backButton_pressed = false;
     float m_backButton_time = 2.0f;
     float m_backButton_timer = 0.0f;

@@ -14,6 +14,7 @@ GamePage::~GamePage() = default;
 void GamePage::Start() {
     const int levelId = selectedLevelId;
     game = std::make_unique<Game>(levelId, this);
+    game->LoadLevel(0, levelId);
     game->LoadContent();
     game->Init();
     SetUpAds();
@@ -108,6 +109,9 @@ void GamePage::SendTouch(MyTouchEventType type, Vector2 pos, float flickLength) 
 void GamePage::DescribeState(nlohmann::json& state) const {
     state["level"] = game ? game->ActualLevelId() : selectedLevelId;
     state["resolved"] = game && game->IsLevelResolved();
+    if (game) {
+        game->DescribeState(state);
+    }
 }
 
 }  // namespace pellmark

@@ -6,6 +6,7 @@
 #include "foundation/ScreenSize.h"
 #include "game/Game.h"
 #include "support/FakePlatform.h"
+#include "support/GameLevels.h"
 
 namespace pellmark {
 namespace {
@@ -40,6 +41,7 @@ private:
 class GamePageTest : public ::testing::Test {
 protected:
     GamePageTest() {
+        AddGameLevels(fake);
         fake.engine.RegisterScene("GameScene", [this](Scene& s, Platform& p) {
             s.AddObject("Game").AddComponent<RecordingGamePage>(p, touches);
         });

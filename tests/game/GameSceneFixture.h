@@ -1,5 +1,5 @@
-// GameSceneFixture: a running game scene on the fake platform, for tests of items and the
-// controller.
+// GameSceneFixture: a running game scene on the fake platform, playing level 0 of a small
+// catalogue, for tests of items and the controller.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,12 +7,17 @@
 #include "game/Game.h"
 #include "game/GamePage.h"
 #include "support/FakePlatform.h"
+#include "support/GameLevels.h"
 
 namespace pellmark::test {
 
 class GameSceneFixture : public ::testing::Test {
 protected:
-    explicit GameSceneFixture(int width = 480, int height = 800) : fake(width, height) {
+    explicit GameSceneFixture(int width = 480, int height = 800,
+                              const std::vector<test::TestLevel>& levels = {test::TestLevel{}},
+                              bool withPictures = true)
+        : fake(width, height) {
+        AddGameLevels(fake, levels, withPictures);
         fake.engine.RegisterScene("GameScene", [](Scene& s, Platform& p) {
             s.AddObject("Game").AddComponent<GamePage>(p);
         });

@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextureSizeTest,
                                            SizeCase{1080, 60, 136},  // 135.0 → 136
                                            SizeCase{1080, 0, 0}));   // 0 is a multiple too
 
-class ItemListTest : public test::GameSceneFixture {};
+// The level is built without pictures, so that it draws nothing of its own.
+class ItemListTest : public test::GameSceneFixture {
+protected:
+    ItemListTest() : GameSceneFixture(480, 800, {test::TestLevel{}}, false) {}
+};
 
 TEST_F(ItemListTest, MissingTextureMeansSizeZeroAndNothingDrawn) {
     Item* item = game->Create<Item>(BOARD_BGD, std::string("nothing/here"), Vector2{10, 20});
@@ -195,7 +199,7 @@ TEST_F(ItemListTest, ItemIsDrawnTintedAndTheTintIsRestored) {
 
 class TextTest : public test::GameSceneFixture {
 protected:
-    TextTest() : GameSceneFixture(720, 1280) {}
+    TextTest() : GameSceneFixture(720, 1280, {test::TestLevel{}}, false) {}
 };
 
 TEST_F(TextTest, LabelIsScreenWideWithScaledFontAndBrokenLines) {

@@ -19,6 +19,13 @@ protected:
         // A couple of pictures, so the run has assets of its own.
         SavePng(*SolidSurface(8, 8, {200, 0, 0, 255}), assets / "gameBackground.png");
         SavePng(*SolidSurface(4, 4, {0, 200, 0, 255}), assets / "btn.png");
+        // The game scene builds its level from the catalogue: one level of a single piece.
+        std::filesystem::create_directories(assets / "xml");
+        WriteWholeFile(assets / "xml" / "levels.xml",
+                       "<catalogue><difficultLevel id=\"0\"><levels><level id=\"0\" "
+                       "boardSize=\"1\" withRotation=\"false\" withTimer=\"false\" "
+                       "prompt=\"\" author=\"A\" paintingName=\"P\" stayLocked=\"false\" />"
+                       "</levels></difficultLevel></catalogue>");
     }
     std::vector<std::string> Args(std::vector<std::string> more) const {
         std::vector<std::string> args = {

@@ -105,7 +105,10 @@ TEST_F(ShippedGameTest, FirstRunSavesProgressAndEachLaunchPlaysTheNextSong) {
 }
 
 TEST_F(ShippedGameTest, BackKeyLeavesForTheMenuAndTheSongGoesOnWhereItWas) {
-    const auto states = Launch("dt 100\nframe 50\nstate\nback down\nback up\nframe 10\nstate\n");
+    // Level 0 opens with its hint, which the first press closes; the back key would close it
+    // instead of leaving.
+    const auto states = Launch(
+        "dt 100\nframe 48\ndown 240 200\nup\nstate\nback down\nback up\nframe 10\nstate\n");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["scene"], "GameScene");
     EXPECT_EQ(states[1]["scene"], "MenuScene");

@@ -1,0 +1,164 @@
+// NextLevelPanel: parts, layout, fade-in, buttons and the scripted run's view.
+#include "panels/NextLevelPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/AppIdentifier.h"
+#include "foundation/AppSettings.h"
+#include "foundation/ScreenSize.h"
+#include "foundation/Textures.h"
+#include "game/Button.h"
+#include "game/Game.h"
+#include "game/Text.h"
+#include "panels/PanelLayout.h"
+#include "platform/StateReport.h"
+
+namespace pellmark {
+namespace {
+
+std::optional<std::string> PreviewOf(const Game& game, int nextLevelId) {
+    if (nextLevelId == -1) {
+        return std::nullopt;
+    }
+    return Game::PreviewPath(game.ActualDillLevelId(), nextLevelId);
+}
+
+// Kestrin points players to the maker's other apps after its third and sixth levels.
+bool OpensDeveloperPage(int resolvedLevelId) {
+    return AppIdentifier::currentApp() == AppIdentifier::Kestrin &&
+           (resolvedLevelId == 2 || resolvedLevelId == 5);
+}
+
+}  // namespace
+
+NextLevelPanel::NextLevelPanel(Game* owner, int nextLevelId, std::string author,
+                               std::string paintingName, Board* levelBoard)
+    : FinishGamePanel(owner, levelBoard, Textures::NextLevel_Bgd),
+      btnNextLevel(owner->Create<Button>(NEXT_LEVEL_BUTTONS,
+                                         std::string(Textures::NextLevel_BtnNextLevel),
+                                         std::string(Textures::NextLevel_BtnNextLevelPressed),
+                                         Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
+      m_nextLevelPreview(owner->Create<Button>(NEXT_LEVEL_PREVIEW, PreviewOf(*owner, nextLevelId),
+                                               PreviewOf(*owner, nextLevelId), Vector2{0.0f, 0.0f},
+                                               PanelLayout::Transparent)),
+      m_text_author(
+          owner->Create<Text>(NEXT_LEVEL_BUTTONS, author, 34.0f, PanelLayout::Transparent)),
+      m_text_paintingName(
+          owner->Create<Text>(NEXT_LEVEL_BUTTONS, paintingName, 23.0f, PanelLayout::Transparent)) {
+    m_nextLevelPreview->SetTextureScale(0.36f);
+    SetHide(true);
+}
+
+void NextLevelPanel::SetHide(bool h) {
+    FinishGamePanel::SetHide(h);
+    btnNextLevel->SetHide(h);
+    m_nextLevelPreview->SetHide(h);
+    m_text_author->SetHide(h);
+    m_text_paintingName->SetHide(h);
+}
+
+Vector2 NextLevelPanel::TextureSize() const {
+    return PanelLayout::AreaBelowBoard(*board);
+}
+
+void NextLevelPanel::Show(bool existNextLevel) {
+    SetHide(false);
+    m_startShowing = true;
+    m_existNextLevel = existNextLevel;
+
+    const float x = Position().x;
+    const float y = Position().y;
+    const float h = TextureSize().y;
+    const float textTop = PanelLayout::RowTop(y, h, 0.15);
+    const float buttonsTop = PanelLayout::RowTop(y, h, 0.6);
+    const float s = ScreenSize::Scale();
+
+    if (existNextLevel) {
+        btnNextLevel->SetPosition({x + 208.0f * s, buttonsTop});
+        m_nextLevelPreview->SetPosition(btnNextLevel->Position() + Vector2{160.0f * s, 9.0f * s});
+        btnBack->SetPosition({x + 35.0f * s, buttonsTop});
+    } else {
+        m_nextLevelPreview->SetHide(true);
+        btnNextLevel->SetHide(true);
+        // Alone, the back button sits in the middle of the buttons' row.
+        btnBack->SetPosition({x + (TextureSize().x - btnBack->TextureSize().x) / 2.0f, buttonsTop});
+    }
+    m_text_author->SetPosition({0.0f, textTop - 15.0f * s});
+    m_text_paintingName->SetPosition({0.0f, textTop + 30.0f * s});
+}
+
+void NextLevelPanel::Update(TimeSpan elapsedTime) {
+    const int ms = elapsedTime.Milliseconds();
+    if (!Hide() && color.a != 1.0f) {
+        sleepTimeToChangeDimness -= ms;
+        if (sleepTimeToChangeDimness < 0) {
+            color = PanelLayout::Brighter(color, PanelLayout::FadeStep(ms));
+            GiveColorToParts();
+        }
+    }
+    if (btnNextLevel->GetColor().r > 0.5f) {
+        m_startShowing = false;
+    }
+}
+
+void NextLevelPanel::GiveColorToParts() {
+    btnNextLevel->SetColor(color);
+    btnBack->SetColor(color);
+    m_nextLevelPreview->SetColor(color);
+    m_text_author->SetColor(color);
+    m_text_paintingName->SetColor(color);
+}
+
+void NextLevelPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
+    if (Hide() || m_startShowing) {
+        return;
+    }
+    const bool fires = type == RELEASED || type == DRAG;
+    if (!btnNextLevel->Hide() && btnNextLevel->IsFingerOnIt(pos)) {
+        // The button gets the event first: starting the next level drops this panel with the
+        // rest of the level's items.
+        btnNextLevel->onTouchEvent(type, pos);
+        if (fires) {
+            if (OpensDeveloperPage(game->ActualLevelId())) {
+                game->GetPlatform().app.OpenURL(settings::DeveloperPageUrl);
+            }
+            game->NextLevel();
+        }
+        return;
+    }
+    if (btnBack->IsFingerOnIt(pos)) {
+        btnBack->onTouchEvent(type, pos);
+        if (fires) {
+            game->ExitGamePage();
+        }
+    }
+}
+
+void NextLevelPanel::DescribeState(nlohmann::json& state) const {
+    if (Hide()) {
+        if (!state.contains("panel")) {
+            state["panel"] = nullptr;
+        }
+        return;
+    }
+    if (!state.contains("panel") || state["panel"].is_null()) {
+        state["panel"] = {
+            {"name", m_existNextLevel ? "next-level" : "finish"},
+            {"author", m_text_author->Textt()},
+            {"title", m_text_paintingName->Textt()},
+            // The level the button starts: the one after the level just resolved.
+            {"nextLevel",
+             m_existNextLevel ? nlohmann::json(game->ActualLevelId() + 1) : nlohmann::json()},
+            {"opacity", color.a},
+        };
+    }
+    if (m_startShowing) {
+        return;
+    }
+    if (!btnNextLevel->Hide()) {
+        AddClickable(state, "next-level", PanelLayout::HitRect(*btnNextLevel));
+    }
+    AddClickable(state, "back", PanelLayout::HitRect(*btnBack));
+}
+
+}  // namespace pellmark

@@ -1,0 +1,46 @@
+// PanelLayout: placement below the board, row tops and fades.
+#include "panels/PanelLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/ScreenSize.h"
+#include "game/Board.h"
+#include "game/Button.h"
+
+namespace pellmark {
+
+float PanelLayout::TopBelowBoard(const Board& board) {
+    return static_cast<float>(board.cellsCount_Y * board.cellsWidthAndHeight);
+}
+
+Vector2 PanelLayout::AreaBelowBoard(const Board& board) {
+    return {static_cast<float>(ScreenSize::Width()),
+            static_cast<float>(ScreenSize::Height()) - TopBelowBoard(board)};
+}
+
+float PanelLayout::RowTop(float top, float height, double fraction) {
+    return static_cast<float>(std::trunc(static_cast<double>(top)) +
+                              std::trunc(static_cast<double>(height) * fraction));
+}
+
+Color PanelLayout::Brighter(Color c, float amount) {
+    auto up = [amount](float v) { return std::clamp(v + amount, 0.0f, 1.0f); };
+    return {up(c.r), up(c.g), up(c.b), up(c.a)};
+}
+
+Color PanelLayout::Dimmer(Color c, float amount) {
+    return {c.r - amount, c.g - amount, c.b - amount, c.a - amount};
+}
+
+float PanelLayout::FadeStep(int ms) {
+    return static_cast<float>(ms) / static_cast<float>(Const::TimeToShowNextLevelBtn);
+}
+
+Rect PanelLayout::HitRect(const Button& button) {
+    const Vector2 p = button.Position();
+    const Vector2 size = button.TextureSize();
+    return {p.x, p.y, size.x, size.y};
+}
+
+}  // namespace pellmark

@@ -1,0 +1,35 @@
+// PanelLayout: the placement below the board, the row arithmetic and the tint fades that the
+// level-end panels share.
+#pragma once
+
+#include "platform/Geometry.h"
+
+namespace pellmark {
+
+class Board;
+class Button;
+
+struct PanelLayout {
+    // Every part of a level-end panel starts as transparent black and fades in from there.
+    static constexpr Color Transparent{0.0f, 0.0f, 0.0f, 0.0f};
+
+    // The top edge of the area below the board: the board's rows times its cell size.
+    static float TopBelowBoard(const Board& board);
+    // The size of the area below the board: the screen's width and what is left of its height.
+    static Vector2 AreaBelowBoard(const Board& board);
+    // trunc(top) + trunc(height × fraction), the product in double precision; both parts are
+    // truncated towards zero separately.
+    static float RowTop(float top, float height, double fraction);
+
+    // Every channel raised by `amount`, each kept within 0 … 1.
+    static Color Brighter(Color c, float amount);
+    // Every channel lowered by `amount`, without a lower bound.
+    static Color Dimmer(Color c, float amount);
+    // The share of a fade that a frame of `ms` milliseconds covers.
+    static float FadeStep(int ms);
+
+    // A button's hit rectangle as a scripted run sees it.
+    static Rect HitRect(const Button& button);
+};
+
+}  // namespace pellmark

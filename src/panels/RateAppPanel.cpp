@@ -1,0 +1,143 @@
+// RateAppPanel: parts, layout, the two fades, the two buttons and the scripted run's view.
+#include "panels/RateAppPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/XML_Manager.h"
+#include "foundation/AppIdentifier.h"
+#include "foundation/Textures.h"
+#include "game/Button.h"
+#include "game/Game.h"
+#include "panels/PanelLayout.h"
+#include "platform/StateReport.h"
+
+namespace pellmark {
+
+RateAppPanel::RateAppPanel(Game* owner, Board* levelBoard)
+    : Item(owner, RATE_APP_BGD, std::string(Textures::NextLevel_Bgd), {0.0f, 0.0f},
+           PanelLayout::Transparent),
+      btnRateNow(owner->Create<Button>(RATE_APP_BUTTONS, std::string(Textures::RateTheApp_BtnRate),
+                                       std::string(Textures::RateTheApp_BtnRatePressed),
+                                       Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
+      btnMaybeLater(owner->Create<Button>(RATE_APP_BUTTONS,
+                                          std::string(Textures::RateTheApp_BtnDontRate),
+                                          std::string(Textures::RateTheApp_BtnDontRate_Pressed),
+                                          Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
+      m_imgText(owner->Create<Item>(RATE_APP_TEXT, std::string(Textures::RateTheApp_Bgd),
+                                    Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
+      board(levelBoard) {
+    SetHide(true);
+}
+
+void RateAppPanel::SetHide(bool h) {
+    hide = h;
+    btnRateNow->SetHide(h);
+    btnMaybeLater->SetHide(h);
+    m_imgText->SetHide(h);
+}
+
+Vector2 RateAppPanel::TextureSize() const {
+    return PanelLayout::AreaBelowBoard(*board);
+}
+
+void RateAppPanel::LoadContent() {
+    Item::LoadContent();
+    SetPosition({0.0f, PanelLayout::TopBelowBoard(*board)});
+}
+
+void RateAppPanel::ShowPanel() {
+    SetHide(false);
+    const Vector2 p = Position();
+    const float buttonsTop = PanelLayout::RowTop(p.y, TextureSize().y, 0.6);
+    const float s = ScreenSize::Scale();
+    btnRateNow->SetPosition({p.x + 208.0f * s, buttonsTop});
+    btnMaybeLater->SetPosition({p.x + 35.0f * s, buttonsTop});
+    m_imgText->SetPosition({0.0f, p.y});
+    // The tint and the wait keep their values: transparent and the full wait on a first show.
+    hideWithAnim = false;
+}
+
+void RateAppPanel::Update(TimeSpan elapsedTime) {
+    const int ms = elapsedTime.Milliseconds();
+    if (!Hide() && color.a != 1.0f && !hideWithAnim) {
+        sleepTimeToChangeDimness -= ms;
+        if (sleepTimeToChangeDimness < 0) {
+            sleepTimeToChangeDimness = kFadingIn;
+            color = PanelLayout::Brighter(color, PanelLayout::FadeStep(ms));
+            GiveColorToParts();
+        }
+    } else if (hideWithAnim && !Hide()) {
+        if (color.a > 0.0f) {
+            color = PanelLayout::Dimmer(color, PanelLayout::FadeStep(ms));
+            GiveColorToParts();
+        }
+        // A panel closed before it had begun to show has nothing to fade and goes at once;
+        // left up, its invisible buttons would still take presses.
+        if (color.a <= 0.0f) {
+            SetHide(true);
+        }
+    }
+}
+
+void RateAppPanel::GiveColorToParts() {
+    btnRateNow->SetColor(color);
+    btnMaybeLater->SetColor(color);
+    m_imgText->SetColor(color);
+}
+
+void RateAppPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
+    const bool fires = type == RELEASED || type == DRAG;
+    if (!btnRateNow->Hide() && btnRateNow->IsFingerOnIt(pos)) {
+        btnRateNow->onTouchEvent(type, pos);
+        // Once the panel is closing, a slide over the button must not open the store page and
+        // write the progress file again.
+        if (fires && !hideWithAnim) {
+            RateNow();
+        }
+    } else if (!btnMaybeLater->Hide() && btnMaybeLater->IsFingerOnIt(pos)) {
+        btnMaybeLater->onTouchEvent(type, pos);
+        if (fires && sleepTimeToChangeDimness == kFadingIn) {
+            StartHiding();
+        }
+    }
+}
+
+void RateAppPanel::RateNow() {
+    Platform& platform = game->GetPlatform();
+    XML_Manager& xml = XML_Manager::Instance();
+    pellmark::SaveData& data = xml.LoadSavedData();
+    data.appRated = true;
+    try {
+        xml.SaveData(data);
+    } catch (const std::exception& e) {
+        // The record keeps the choice, so the next write of the progress file stores it; the
+        // player still gets the store page and the next level.
+        platform.log.Write(std::string("the rating choice was not saved: ") + e.what());
+    }
+    platform.app.OpenURL(AppIdentifier::RateAppPanelUrl());
+    StartHiding();
+}
+
+void RateAppPanel::StartHiding() {
+    sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
+    hideWithAnim = true;
+    game->ShowNextLevelPanel();
+}
+
+void RateAppPanel::DescribeState(nlohmann::json& state) const {
+    const bool open = !Hide() && !hideWithAnim;
+    if (open) {
+        // Drawn above the next-level panel, it is the one the player deals with.
+        state["panel"] = {{"name", "rate-app"}, {"opacity", color.a}};
+    } else if (!state.contains("panel")) {
+        state["panel"] = nullptr;
+    }
+    if (open) {
+        AddClickable(state, "rate-now", PanelLayout::HitRect(*btnRateNow));
+    }
+    if (open && sleepTimeToChangeDimness == kFadingIn) {
+        AddClickable(state, "later", PanelLayout::HitRect(*btnMaybeLater));
+    }
+}
+
+}  // namespace pellmark

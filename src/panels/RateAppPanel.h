@@ -1,0 +1,61 @@
+// RateAppPanel: the panel below the board that asks the player to rate the app after some
+// resolved levels; either answer fades it out and brings up the next-level panel.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "foundation/ScreenSize.h"
+#include "game/Item.h"
+
+namespace pellmark {
+
+class Board;
+class Button;
+
+class RateAppPanel : public Item {
+public:
+    // The panel starts hidden and transparent.
+    RateAppPanel(Game* game, Board* board);
+
+    bool Hide() const override { return hide; }
+    // Hides or shows both buttons and the request picture with the panel.
+    void SetHide(bool h) override;
+    // The area below the board, down to the bottom of the screen.
+    Vector2 TextureSize() const override;
+    // The fade-in after a short wait, or the fade-out that ends hidden.
+    void Update(TimeSpan elapsedTime) override;
+    // Loads the background and places the panel directly below the board.
+    void LoadContent() override;
+
+    // Shows the panel and lays it out; the fade-in starts after the wait.
+    void ShowPanel();
+    // Rate now records the choice, opens the store page and closes the panel at once; later
+    // closes it once the fade-in has begun. Either fires on a release or a slide over it.
+    void onTouchEvent(MyTouchEventType type, Vector2 pos);
+
+    // Claims "panel" until its fade-out starts, and lists the buttons that take a press now.
+    void DescribeState(nlohmann::json& state) const;
+
+    const Button& RateNowButton() const { return *btnRateNow; }
+    const Button& MaybeLaterButton() const { return *btnMaybeLater; }
+    const Item& TextPicture() const { return *m_imgText; }
+    int SleepTimeToChangeDimness() const { return sleepTimeToChangeDimness; }
+    bool HideWithAnim() const { return hideWithAnim; }
+
+private:
+    // -1 once the fade-in is under way and no fade-out has started.
+    static constexpr int kFadingIn = -1;
+
+    void GiveColorToParts();
+    void RateNow();
+    void StartHiding();
+
+    Button* btnRateNow;
+    Button* btnMaybeLater;
+    int sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
+    bool hideWithAnim = false;
+    Item* m_imgText;
+    Board* board;
+};
+
+}  // namespace pellmark

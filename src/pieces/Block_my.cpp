@@ -1,0 +1,421 @@
+// Block_my: the piece's touch handling, its moves between cells and slots, the glide, the
+// selection, the quarter turns and the drawing.
+#include "pieces/Block_my.h"
+
+#include <cmath>
+
+#include "audio/SoundManager.h"
+#include "foundation/ScreenSize.h"
+#include "game/Board.h"
+#include "game/Button.h"
+#include "game/Game.h"
+#include "game/Math_my.h"
+#include "pieces/BlockBorder.h"
+#include "pieces/BlocksManager.h"
+#include "pieces/BlocksPanel.h"
+#include "pieces/PlaceOnBlocksPanel.h"
+
+namespace pellmark {
+namespace {
+
+Vector2 Margin() {
+    const float w = static_cast<float>(Const::PlaceOnBlockPanel_BoardWdth());
+    return {w, w};
+}
+
+}  // namespace
+
+Block_my::Block_my(Game* game, Board* levelBoard, int id, BlockBorder* border,
+                   std::string textureName, Vector2 correctPosOnBoard, BlockRotation rotation,
+                   int size)
+    : Item(game, BLOCK_BGD, std::move(textureName), {0.0f, 0.0f}),
+      blockSize(size),
+      m_id(id),
+      m_correctPosOnBoard(correctPosOnBoard),
+      board(levelBoard),
+      m_border(border) {
+    SetRotation(rotation);
+}
+
+BlocksManager& Block_my::Manager() const {
+    return *game->BlockManager();
+}
+
+BlocksPanel& Block_my::Tray() const {
+    return *game->BlocksPanel();
+}
+
+void Block_my::SetPosition(Vector2 v) {
+    position = v;
+    const BlocksManager* manager = game->BlockManager();
+    if (manager != nullptr && manager->BlockActualMarked() == this) {
+        PlaceBorderAtPiece();
+    }
+}
+
+void Block_my::PlaceBorderAtPiece() {
+    m_border->SetPosition(position - Margin());
+}
+
+Vector2 Block_my::GetPosOnBoard() const {
+    return m_placeOnBoard != nullptr ? m_placeOnBoard->GetPosOnBoard() : Vector2{0.0f, 0.0f};
+}
+
+bool Block_my::onTouchEventForBorder(MyTouchEventType type, Vector2 pos) {
+    return m_border->onTouchEvent(type, pos);
+}
+
+bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
+    switch (type) {
+        case PRESSED:
+            if (!IsFingerOnIt(pos)) {
+                return false;
+            }
+            if (m_placeOnBlocksPanel == nullptr) {
+                Tray().SetLastClickWasFlick(false);
+            }
+            Manager().SetAnyBlockWasBrabbed(true);
+            m_posBeforeStartingDrag = Position();
+            m_firstClickPos = pos;
+            Manager().SetAnyBlockIsHolded(true);
+            return true;
+
+        case TAP:
+            if (!IsFingerOnIt(pos)) {
+                return false;
+            }
+            if (!m_bIsDragged && !m_bIsMarked) {
+                OnTap(true);
+            }
+            // A piece in the tray never stays selected.
+            if (m_placeOnBlocksPanel != nullptr) {
+                SetMarked(false);
+            }
+            return true;
+
+        case DRAG:
+            if (!IsHolded()) {
+                return false;
+            }
+            if (m_placeOnBlocksPanel != nullptr && !Manager().AllowToMoveBlockFromBLockPanel()) {
+                return false;
+            }
+            if (m_bIsDragged) {
+                SetPosition(Position() + (pos - m_dragPos));
+                m_dragPos = pos;
+                m_blockMove = true;
+            } else {
+                if (!m_bIsMarked) {
+                    m_bIsNowDragged = true;
+                }
+                m_bIsDragged = true;
+                // The next step moves the piece by the whole movement since the press, so it
+                // keeps the offset at which it was grabbed.
+                m_dragPos = m_firstClickPos;
+                m_posBeforeStartingDrag = Position();
+                SetMarked(true);
+                OnTap(true);
+                m_border->SetHide(false);
+                m_border->BlockShadow()->SetHide(true);
+                PlaceBorderAtPiece();
+            }
+            return false;
+
+        case RELEASED:
+            // A press that did not move the piece turns it, unless it scrolled the tray.
+            if (Manager().AllowToMoveBlockFromBLockPanel() && !Tray().LastClickWasFlick() &&
+                IsHolded() && !m_bIsNowDragged && !m_blockMove && Manager().BlockCanBeRotated()) {
+                RotateToRight();
+            }
+            if (IsHolded()) {
+                m_border->BlockShadow()->SetHide(true);
+            }
+            if (m_bIsMarked) {
+                m_bIsDragged = false;
+                m_dragPos = {0.0f, 0.0f};
+                AdjustPosAfterDrop();
+                m_bIsNowDragged = false;
+                m_blockMove = false;
+                if (m_placeOnBlocksPanel != nullptr) {
+                    SetMarked(false);
+                }
+                if (IsFingerOnIt(pos)) {
+                    SoundManager::Instance().Play(PUT_BLOCK);
+                }
+            }
+            if (IsHolded()) {
+                m_posBeforeStartingDrag = {-1.0f, -1.0f};
+            }
+            Manager().SetAnyBlockIsHolded(false);
+            return false;
+
+        default:
+            return false;
+    }
+}
+
+void Block_my::AdjustPosAfterDrop() {
+    const float half = static_cast<float>(blockSize / 2);
+    const Vector2 c = Position() + Vector2{half, half};
+    const Vector2 left = board->PosOfLeftCorner();
+    const Vector2 right = board->PosOfRightCorner();
+    if (Math_my::IsVectorInsideBox(left, right - left, c)) {
+        if (Board_PlaceOnBlock* cell = board->GetPlaceOnBlockNearestToVector(c)) {
+            if (cell->GetBlock() != nullptr) {
+                ChangePosWithBlock(cell->GetBlock());
+            } else {
+                MoveToBoard(cell, false, false);
+            }
+            return;
+        }
+    } else if (m_placeOnBlocksPanel != nullptr) {
+        // Taken from the tray and dropped off the board: straight back into its own slot.
+        SetPosition(m_placeOnBlocksPanel->Position() + Margin());
+        return;
+    } else {
+        BlocksPanel& tray = Tray();
+        if (Math_my::IsVectorInsideBox(tray.Position(), tray.Item::TextureSize(), c)) {
+            if (PlaceOnBlocksPanel* slot = tray.GetPlaceOnBlockNearestToVector(c)) {
+                if (slot->GetBlock() != nullptr) {
+                    ChangePosWithBlock(slot->GetBlock());
+                } else {
+                    MoveToBlockPanel(slot, false, false, 0.0f, false);
+                }
+                return;
+            }
+        }
+    }
+    // No target: back where the press began, keeping the place links.
+    SetPosition(m_posBeforeStartingDrag);
+}
+
+void Block_my::ChangePosWithBlock(Block_my* b) {
+    if (m_placeOnBoard != nullptr && b->m_placeOnBoard != nullptr) {
+        // Cell to cell (also onto its own cell): the other piece glides to the freed cell.
+        Board_PlaceOnBlock* p = m_placeOnBoard;
+        Board_PlaceOnBlock* q = b->m_placeOnBoard;
+        m_placeOnBoard = nullptr;
+        b->MoveToBoard(p, false, true);
+        MoveToBoard(q, false, false);
+    } else if (m_placeOnBoard != nullptr && b->m_placeOnBlocksPanel != nullptr) {
+        // Cell to tray piece: the tray piece glides to the cell, the tray is not compacted.
+        Board_PlaceOnBlock* p = m_placeOnBoard;
+        PlaceOnBlocksPanel* s = b->m_placeOnBlocksPanel;
+        m_placeOnBoard = nullptr;
+        b->m_placeOnBlocksPanel = nullptr;
+        b->MoveToBoard(p, true, true);
+        MoveToBlockPanel(s, true, false, 0.0f, false);
+    } else if (m_placeOnBlocksPanel != nullptr && b->m_placeOnBoard != nullptr) {
+        // Tray piece to cell: the board piece glides into the emptied slot.
+        PlaceOnBlocksPanel* s = m_placeOnBlocksPanel;
+        Board_PlaceOnBlock* q = b->m_placeOnBoard;
+        m_placeOnBlocksPanel = nullptr;
+        b->MoveToBlockPanel(s, true, false, 0.0f, true);
+        MoveToBoard(q, true, false);
+    }
+}
+
+void Block_my::MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim,
+                           bool withBlockChangePosAnim) {
+    if (!withBlockChangePosAnim) {
+        position = place->Position();
+    }
+    if (m_placeOnBoard != nullptr) {
+        m_placeOnBoard->SetBlock(nullptr, false);
+    }
+    m_placeOnBoard = place;
+    place->SetBlock(this, withBlockChangePosAnim);
+    if (m_placeOnBlocksPanel != nullptr) {
+        m_placeOnBlocksPanel->SetBlock(nullptr, false);
+        m_placeOnBlocksPanel->GetBlocksPanel()->ReorganizeBlocksPos(withoutAnim);
+        m_placeOnBlocksPanel = nullptr;
+    }
+    board->CheckIfLevelIsResolved();
+}
+
+void Block_my::MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim,
+                                bool overrideStartingPos, float startingAnimXpos,
+                                bool newPosWithAnim) {
+    if (m_placeOnBlocksPanel != nullptr) {
+        m_placeOnBlocksPanel->SetBlock(nullptr, false);
+    }
+    m_placeOnBlocksPanel = place;
+    place->SetBlock(this, !withoutAnim, overrideStartingPos, startingAnimXpos, newPosWithAnim);
+    if (!withoutAnim) {
+        place->GetBlocksPanel()->ReorganizeBlocksPos(false);
+    }
+    if (m_placeOnBoard != nullptr) {
+        m_placeOnBoard->SetBlock(nullptr, false);
+        m_placeOnBoard = nullptr;
+    }
+}
+
+void Block_my::SetPositionWithAnim(Vector2 pos) {
+    m_newPosWithAnim = pos;
+    const int t = static_cast<int>((pos - Position()).Length() *
+                                   static_cast<float>(m_newPos_animTimeFor100px) / 100.0f);
+    m_newPos_animTimer = t;
+    m_newPos_animTimer_wholeTime = t;
+    SetDrawPriority(BLOCK_SHADOW);
+}
+
+void Block_my::UpdatePositionWithAnim(int frameTime) {
+    if (m_newPos_animTimer < 1) {
+        return;
+    }
+    m_newPos_animTimer -= frameTime;
+    if (m_newPos_animTimer <= 0) {
+        m_newPos_animTimer = 0;
+        SetDrawPriority(BLOCK_BGD);
+    }
+    const int whole = m_newPos_animTimer_wholeTime;
+    const float share = static_cast<float>(whole - m_newPos_animTimer) / static_cast<float>(whole);
+    SetPosition(Position() + (m_newPosWithAnim - Position()) * share);
+}
+
+void Block_my::SetMarked(bool marked) {
+    m_bIsMarked = marked;
+    if (marked) {
+        Manager().SetBlockActualMarked(this);
+        SetDrawPriority(ACTUAL_BLOCK_BGD);
+    } else {
+        Manager().SetBlockActualMarked(nullptr);
+        m_border->SetHide(true);
+        SetDrawPriority(BLOCK_BGD);
+    }
+}
+
+void Block_my::OnTap(bool playSound) {
+    SetMarked(true);
+    if (m_placeOnBlocksPanel != nullptr) {
+        m_border->SetHide(true);
+    } else {
+        m_border->SetHide(false);
+        m_border->BlockShadow()->SetHide(true);
+        PlaceBorderAtPiece();
+    }
+    if (playSound) {
+        SoundManager::Instance().Play(PICK_UP_BLOCK);
+    }
+}
+
+float Block_my::GetRotationInRadians(BlockRotation rot) {
+    switch (rot) {
+        case ROT_90:
+            return 1.5707964f;
+        case ROT_180:
+            return 3.1415927f;
+        case ROT_270:
+            return 4.712389f;
+        default:
+            return 0.0f;
+    }
+}
+
+void Block_my::SetRotation(BlockRotation rot) {
+    m_rotInEnum = rot;
+    m_rotationInRad = GetRotationInRadians(rot);
+    m_actualRotInDeg = m_rotationInRad * 57.29578f;
+    m_targetRotInDeg = m_actualRotInDeg;
+}
+
+void Block_my::MakeRotateToRight() {
+    StartTurn(90.0f);
+}
+
+void Block_my::MakeRotateToLeft() {
+    StartTurn(-90.0f);
+}
+
+void Block_my::StartTurn(float degrees) {
+    if (game->IsLevelResolved()) {
+        return;
+    }
+    // A turned piece counts as touched, so its place is saved on leaving.
+    Manager().SetAnyBlockWasBrabbed(true);
+    m_startingRotInDeg = m_actualRotInDeg;
+    m_animTimer += m_animTime;
+    m_targetRotInDeg += degrees;
+    UpdateRotationInEnum();
+}
+
+void Block_my::UpdateRotationInEnum() {
+    float a = std::fmod(m_targetRotInDeg, 360.0f);
+    if (a < 0.0f) {
+        a += 360.0f;
+    }
+    if (a == 90.0f) {
+        m_rotInEnum = ROT_90;
+    } else if (a == 180.0f) {
+        m_rotInEnum = ROT_180;
+    } else if (a == 270.0f) {
+        m_rotInEnum = ROT_270;
+    } else {
+        m_rotInEnum = ROT_0;
+    }
+}
+
+void Block_my::UpdateRotation(int time) {
+    if (m_animTimer >= 1) {
+        m_animTimer -= time;
+        if (m_animTimer <= 0) {
+            m_animTimer = 0;
+            board->CheckIfLevelIsResolved();
+        }
+        const float p = static_cast<float>(m_animTime - m_animTimer) / m_animTime;
+        m_actualRotInDeg = m_startingRotInDeg + (m_targetRotInDeg - m_startingRotInDeg) * p;
+        m_rotationInRad = m_actualRotInDeg * 0.017453292f;
+        if (m_animTimer != 0) {
+            return;
+        }
+    }
+    if (!m_rotationQueue.empty()) {
+        // Taken off the queue even when the level's end keeps the turn from starting.
+        const RotQueue next = m_rotationQueue.front();
+        m_rotationQueue.pop_front();
+        if (next == RIGHT) {
+            MakeRotateToRight();
+        } else {
+            MakeRotateToLeft();
+        }
+    }
+}
+
+void Block_my::Update(TimeSpan elapsedTime) {
+    const int ms = elapsedTime.Milliseconds();
+    UpdateRotation(ms);
+    UpdatePositionWithAnim(ms);
+}
+
+void Block_my::LoadContent() {
+    Item::LoadContent();
+    m_origin = TextureSize() * 0.5f;
+    m_pivot = Position() + m_origin;
+}
+
+Vector2 Block_my::TextureSize() const {
+    if (texture == nullptr) {
+        return {0.0f, 0.0f};
+    }
+    const float side = static_cast<float>(blockSize);
+    return {side, side};
+}
+
+bool Block_my::IsFingerOnIt(Vector2 clickPos) const {
+    return Math_my::IsVectorInsideBox(position, Item::TextureSize(), clickPos);
+}
+
+void Block_my::Draw() {
+    m_pivot = Position() + m_origin;
+    if (texture == nullptr) {
+        return;
+    }
+    IGui& gui = game->GetPlatform().gui;
+    const GuiTransform saved = gui.GetTransform();
+    gui.RotateAroundPivot(CurrentRotationInDeg(), m_pivot);
+    const float side = static_cast<float>(blockSize);
+    gui.DrawTexture({position.x, position.y, side, side}, texture);
+    gui.SetTransform(saved);
+}
+
+}  // namespace pellmark

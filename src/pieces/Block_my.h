@@ -1,0 +1,132 @@
+// Block_my: one square piece of the level's picture; lies in a board cell or a tray slot, is
+// pressed, dragged, dropped and exchanged, glides to its new place and turns in quarter turns.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "game/Item.h"
+
+namespace pellmark {
+
+class Board;
+class Board_PlaceOnBlock;
+class BlockBorder;
+class BlocksManager;
+class BlocksPanel;
+class PlaceOnBlocksPanel;
+
+class Block_my : public Item {
+public:
+    enum RotQueue { LEFT = 0, RIGHT = 1 };
+
+    // Starts in no place: the tray's first fill puts it into a slot.
+    Block_my(Game* game, Board* board, int id, BlockBorder* border, std::string textureName,
+             Vector2 correctPosOnBoard, BlockRotation rotation, int blockSize);
+
+    // True only for a PRESSED or TAP on the piece.
+    bool onTouchEvent(MyTouchEventType type, Vector2 pos);
+    bool onTouchEventForBorder(MyTouchEventType type, Vector2 pos);
+
+    // Puts the piece into a cell, empties the slot or cell it came from (closing the tray's gap
+    // unless `withoutAnim`) and asks the board whether the level is resolved.
+    void MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim, bool withBlockChangePosAnim);
+    // Puts the piece into a tray slot; no resolution check.
+    void MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim, bool overrideStartingPos,
+                          float startingAnimXpos, bool newPosWithAnim);
+    // Starts a glide to `pos` at 150 ms per 100 pixels, drawn above the pieces at rest.
+    void SetPositionWithAnim(Vector2 pos);
+
+    // Queues a quarter turn; each turn takes 200 ms and they follow one another.
+    void RotateToRight() { m_rotationQueue.push_back(RIGHT); }
+    void RotateToLeft() { m_rotationQueue.push_back(LEFT); }
+    // Sets the rotation at once, without a turn; the queue and a running turn are left alone.
+    void SetRotation(BlockRotation rot);
+    // The rotation a running turn ends at.
+    BlockRotation GetRotation() const { return m_rotInEnum; }
+    // 0 for ROT_0 and anything outside ROT_90 … ROT_270.
+    static float GetRotationInRadians(BlockRotation rot);
+
+    void SetMarked(bool marked);
+    bool IsHolded() const { return m_posBeforeStartingDrag != Vector2{-1.0f, -1.0f}; }
+    bool IsOnBoard() const { return m_placeOnBoard != nullptr; }
+    bool IsMarked() const { return m_bIsMarked; }
+    bool IsDraged() const { return m_bIsDragged; }
+    int GetId() const { return m_id; }
+    Vector2 GetCorrectPosOnBoard() const { return m_correctPosOnBoard; }
+    // The occupied cell's (column, row); (0, 0) off the board.
+    Vector2 GetPosOnBoard() const;
+    PlaceOnBlocksPanel* PlaceOnBlockPanel() const { return m_placeOnBlocksPanel; }
+    Board_PlaceOnBlock* PlaceOnBlockOnBoard() const { return m_placeOnBoard; }
+    // Forgets the slot; the slot's own link stays.
+    void ClearPlaceOnBlocksPanel() { m_placeOnBlocksPanel = nullptr; }
+
+    // A turn or a glide is running.
+    bool IsTurning() const { return m_animTimer > 0; }
+    bool IsGliding() const { return m_newPos_animTimer > 0; }
+    // The angle drawn now, in degrees, clockwise.
+    float CurrentRotationInDeg() const { return m_rotationInRad * 57.29578f; }
+    float TargetRotationInDeg() const { return m_targetRotInDeg; }
+    size_t QueuedTurns() const { return m_rotationQueue.size(); }
+
+    Vector2 Position() const override { return position; }
+    // Moves the selection frame along while this is the selected piece.
+    void SetPosition(Vector2 v) override;
+    // Turn step, then glide step, with the frame's milliseconds.
+    void Update(TimeSpan elapsedTime) override;
+    void Init() override {}
+    void LoadContent() override;
+    // Drawn turned about its centre into blockSize × blockSize, untinted, whatever Hide says.
+    void Draw() override;
+    // The drawn square: (blockSize, blockSize); (0, 0) while the texture is not loaded.
+    Vector2 TextureSize() const override;
+    // Hit-tested by the texture's own scaled size, which may differ from the drawn square.
+    bool IsFingerOnIt(Vector2 clickPos) const override;
+
+private:
+    void OnTap(bool playSound);
+    void AdjustPosAfterDrop();
+    void ChangePosWithBlock(Block_my* b);
+    void UpdatePositionWithAnim(int frameTime);
+    void MakeRotateToRight();
+    void MakeRotateToLeft();
+    void StartTurn(float degrees);
+    void UpdateRotationInEnum();
+    void UpdateRotation(int time);
+    // The frame sits W outside the piece on every side.
+    void PlaceBorderAtPiece();
+    BlocksManager& Manager() const;
+    pellmark::BlocksPanel& Tray() const;
+
+    int blockSize;
+    int m_id;
+    Vector2 m_correctPosOnBoard;
+    Board* board;
+    BlockBorder* m_border;
+    Board_PlaceOnBlock* m_placeOnBoard = nullptr;
+    PlaceOnBlocksPanel* m_placeOnBlocksPanel = nullptr;
+    bool m_bIsMarked = false;
+    Vector2 m_posBeforeStartingDrag{-1.0f, -1.0f};
+    Vector2 m_firstClickPos;
+    Vector2 m_dragPos;
+    bool m_bIsDragged = false;
+    bool m_bIsNowDragged = false;
+    bool m_blockMove = false;
+    Vector2 m_newPosWithAnim;
+    int m_newPos_animTimer = 0;
+    int m_newPos_animTimer_wholeTime = 0;
+    static constexpr int m_newPos_animTimeFor100px = 150;
+    Vector2 m_origin;
+    Vector2 m_pivot;
+
+    BlockRotation m_rotInEnum = ROT_0;
+    float m_rotationInRad = 0.0f;
+    float m_actualRotInDeg = 0.0f;
+    float m_targetRotInDeg = 0.0f;
+    float m_startingRotInDeg = 0.0f;
+    static constexpr int m_animTime = 200;
+    int m_animTimer = 0;
+    std::deque<RotQueue> m_rotationQueue;
+};
+
+}  // namespace pellmark

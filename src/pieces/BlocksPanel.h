@@ -1,0 +1,81 @@
+// BlocksPanel: the scrolling ring of tray slots; decides whether a drag lifts a piece or scrolls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/Item.h"
+#include "platform/Random.h"
+
+namespace pellmark {
+
+class Block_my;
+class PlaceOnBlocksPanel;
+
+class BlocksPanel : public Item {
+public:
+    BlocksPanel(Game* game, std::string textureName, int boardCellCount, int levelId, int diffId);
+
+    // Makes the n² slots, all at the tray's position for now.
+    void AddPlacesForBlocks_GameBegining(Game* game, int boardCellCount);
+    void PreInit();
+    void OnGameStart(int boardCellCount, const std::vector<Block_my*>& blocks);
+    // Lines the slots up from the tray's left edge, neighbours overlapping by the frame margin.
+    void SetStartPosition();
+    // Every piece into a random slot; the last piece always gets the last slot.
+    void FillBlocksPanel_GameBegining(const std::vector<Block_my*>& blocks);
+    // Follows a press that begins in the tray's band: small movements do nothing, a movement
+    // up from a piece lifts it, anything else scrolls. Always false.
+    bool onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength);
+    // Closes the gaps in creation order so that the empty slots end up last.
+    void ReorganizeBlocksPos(bool withoutAnim);
+    // The first slot in screen order whose rectangle holds `point` (edges included), or null.
+    PlaceOnBlocksPanel* GetPlaceOnBlockNearestToVector(Vector2 point) const;
+    PlaceOnBlocksPanel* GetPlaceOnBlockWithTheMinXPos() const;
+    PlaceOnBlocksPanel* GetPlaceOnBlockWithTheMaxXPos() const;
+    int PlaycesOnBlocksCount() const { return static_cast<int>(m_playcesOnBlocks.size()); }
+
+    bool LastClickWasFlick() const { return m_bLastClickWasFlick; }
+    void SetLastClickWasFlick(bool flick) { m_bLastClickWasFlick = flick; }
+    // The row is still gliding from a flick.
+    bool IsMoving() const { return m_flickLength != 0.0f; }
+    float FlickLength() const { return m_flickLength; }
+    // The slots in screen order, left to right.
+    const std::vector<PlaceOnBlocksPanel*>& PlacesOnScreen() const { return m_playcesOnBlocks; }
+    // The slots in the order they were made.
+    const std::vector<PlaceOnBlocksPanel*>& PlacesToReorganize() const {
+        return m_playcesOnBlocks_ToReorganize;
+    }
+
+    // The row's glide: moves by a share of the momentum, wraps round, and lets the momentum
+    // decay until it stops below 2 pixels.
+    void Update(TimeSpan elapsedTime) override;
+    // Lines the row up with the solution picture's frame.
+    void Init() override;
+    // Puts the tray's bottom edge at 93 % of the screen height.
+    void LoadContent() override;
+
+private:
+    int GetRandomIndexAndDeleteIt(std::vector<int>& list);
+    void UpdatePos(float dx);
+    // Slots that leave the screen on one side come back at the other end.
+    void WrapAround();
+    void MoveBlockToLeft();
+    void MoveBlockToRight();
+    bool InBand(Vector2 pos) const;
+
+    // The slots are items, owned by the controller.
+    std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks;
+    std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks_ToReorganize;
+    int m_boardCellCount;
+    int m_playesOnBlocksPosY = 0;
+    Random m_rand;
+    Vector2 m_pressPos;
+    Vector2 m_lastFingerPos;
+    float m_flickLength = 0.0f;
+    bool m_flickInRight = false;
+    static constexpr float m_flickTime = 2.0f;
+    bool m_bLastClickWasFlick = false;
+};
+
+}  // namespace pellmark

@@ -1,0 +1,126 @@
+// LevelFixture: scene start, gestures and lookups.
+#include "game/LevelFixture.h"
+
+#include "audio/SoundManager.h"
+#include "data/XML_Manager.h"
+#include "foundation/Textures.h"
+#include "game/Board.h"
+#include "game/GamePage.h"
+#include "game/GameScene.h"
+#include "menu/MenuScene.h"
+#include "pieces/Block_my.h"
+#include "pieces/BlocksManager.h"
+#include "pieces/BlocksPanel.h"
+#include "pieces/PlaceOnBlocksPanel.h"
+
+namespace pellmark::test {
+
+LevelFixture::LevelFixture(std::vector<TestLevel> levels, int width, int height)
+    : fake(width, height), m_levels(std::move(levels)) {
+    AddGameLevels(fake, m_levels);
+    for (const char* effect : {Sounds::PickUpBlock, Sounds::PutBlock, Sounds::LevelResolved,
+                               Sounds::WorldClick, Sounds::ButtonClick}) {
+        fake.resources.AddClip(effect, 0.3f);
+    }
+    fake.engine.RegisterScene(kGameSceneName, BuildGameScene);
+    fake.engine.RegisterScene(kMenuSceneName, BuildMenuScene);
+}
+
+void LevelFixture::StartLevel(int levelId) {
+    GamePage::selectedLevelId = levelId;
+    fake.engine.Start(kGameSceneName);
+    TakeSounds();
+}
+
+void LevelFixture::Frames(int n, float seconds) {
+    for (int i = 0; i < n; ++i) {
+        Frame(seconds);
+    }
+}
+
+void LevelFixture::Settle() {
+    for (int i = 0; i < 125; ++i) {
+        bool moving = GameRef().BlocksPanel()->IsMoving();
+        for (const Block_my* piece : Pieces().Blocks()) {
+            moving =
+                moving || piece->IsTurning() || piece->QueuedTurns() > 0 || piece->IsGliding() ||
+                (piece->PlaceOnBlockPanel() != nullptr && piece->PlaceOnBlockPanel()->IsGliding());
+        }
+        if (!moving) {
+            return;
+        }
+        Frame();
+    }
+}
+
+void LevelFixture::Down(Vector2 p) {
+    fake.PointerDown(p);
+    Frame();
+}
+
+void LevelFixture::MoveTo(Vector2 p) {
+    fake.PointerMove(p);
+    Frame();
+}
+
+void LevelFixture::Up() {
+    fake.PointerUp();
+    Frame();
+}
+
+void LevelFixture::Tap(Vector2 p) {
+    Down(p);
+    Up();
+}
+
+void LevelFixture::Drag(Vector2 from, Vector2 to, int steps) {
+    Down(from);
+    // The first frame of a press only notes where the pointer is.
+    Frame();
+    for (int k = 1; k <= steps; ++k) {
+        MoveTo(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+    }
+    Up();
+}
+
+Game& LevelFixture::GameRef() const {
+    return *fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+}
+
+BlocksManager& LevelFixture::Pieces() const {
+    return *GameRef().BlockManager();
+}
+
+Block_my& LevelFixture::Piece(int id) const {
+    for (Block_my* piece : Pieces().Blocks()) {
+        if (piece->GetId() == id) {
+            return *piece;
+        }
+    }
+    throw std::out_of_range("no piece " + std::to_string(id));
+}
+
+Vector2 LevelFixture::CentreOf(const Block_my& piece) const {
+    const float half = static_cast<float>(GameRef().BlockSize()) / 2.0f;
+    return piece.Position() + Vector2{half, half};
+}
+
+Vector2 LevelFixture::CellCentre(Vector2 cell) const {
+    const float side = static_cast<float>(GameRef().BlockSize());
+    return GameRef().GetBoard()->PosOfLeftCorner() + cell * side + Vector2{side / 2, side / 2};
+}
+
+void LevelFixture::DropOnCell(int pieceId, Vector2 cell) {
+    Drag(CentreOf(Piece(pieceId)), CellCentre(cell));
+    Settle();
+}
+
+std::vector<SOUND_NAME> LevelFixture::TakeSounds() const {
+    return SoundManager::Instance().TakePlayedSounds();
+}
+
+LevelSaveDataState LevelFixture::LevelState(int levelId) const {
+    return XML_Manager::Instance().LoadSavedData().WorldAt(0).LevelAt(levelId).state;
+}
+
+}  // namespace pellmark::test
