@@ -12,6 +12,7 @@
 #include "game/Text.h"
 #include "panels/PanelLayout.h"
 #include "platform/StateReport.h"
+#include "services/GameAnalytics.h"
 
 namespace pellmark {
 namespace {
@@ -121,6 +122,7 @@ void NextLevelPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
         if (fires) {
             if (OpensDeveloperPage(game->ActualLevelId())) {
                 game->GetPlatform().app.OpenURL(settings::DeveloperPageUrl);
+                GameAnalytics::LogKestrinDisplayOtherPuzzles(game->GetPlatform());
             }
             game->NextLevel();
         }

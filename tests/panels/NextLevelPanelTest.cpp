@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/AppSettings.h"
@@ -165,6 +167,10 @@ TEST_P(DeveloperPageTest, OnlyKestrinOpensItAfterItsThirdAndSixthLevels) {
     EXPECT_EQ(fake.app.openedUrls, c.opensPage
                                        ? std::vector<std::string>{settings::DeveloperPageUrl}
                                        : std::vector<std::string>{});
+    const auto counted = std::count_if(
+        fake.analytics.events.begin(), fake.analytics.events.end(),
+        [](const test::LoggedEvent& e) { return e.name == "Kestrin - display Other Puzzles"; });
+    EXPECT_EQ(counted, c.opensPage ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DeveloperPageTest,
