@@ -1,6 +1,9 @@
 // LevelFixture: scene start, gestures and lookups.
 #include "game/LevelFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
 #include "foundation/Textures.h"
@@ -74,6 +77,9 @@ void LevelFixture::Tap(Vector2 p) {
 }
 
 void LevelFixture::Drag(Vector2 from, Vector2 to, int steps) {
+    if (steps <= 0) {
+        steps = std::max(1, static_cast<int>(std::ceil((to - from).Length() / 20.0f)));
+    }
     Down(from);
     // The first frame of a press only notes where the pointer is.
     Frame();
@@ -81,6 +87,44 @@ void LevelFixture::Drag(Vector2 from, Vector2 to, int steps) {
         MoveTo(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
     }
     Up();
+}
+
+void LevelFixture::Send(MyTouchEventType type, Vector2 pos) {
+    GameRef().onTouchEvent(type, pos, 0.0f);
+}
+
+void LevelFixture::Lift(Block_my& piece) {
+    const Vector2 press = CentreOf(piece);
+    Send(PRESSED, press);
+    for (float up : {20.0f, 40.0f, 60.0f}) {
+        Send(DRAG, press - Vector2{0.0f, up});
+    }
+}
+
+void LevelFixture::LiftAndDrop(Block_my& piece, Vector2 to) {
+    const Vector2 from = CentreOf(piece) - Vector2{0.0f, 60.0f};
+    Lift(piece);
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).Length() / 20.0f)));
+    for (int k = 1; k <= steps; ++k) {
+        Send(DRAG, from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+    }
+    Send(RELEASED, to);
+}
+
+Board& LevelFixture::BoardRef() const {
+    return *GameRef().GetBoard();
+}
+
+BlocksPanel& LevelFixture::Tray() const {
+    return *GameRef().BlocksPanel();
+}
+
+Block_my& LevelFixture::PieceInSlot(int index) const {
+    Block_my* piece = Tray().PlacesOnScreen().at(static_cast<size_t>(index))->GetBlock();
+    if (piece == nullptr) {
+        throw std::out_of_range("tray slot " + std::to_string(index) + " is empty");
+    }
+    return *piece;
 }
 
 Game& LevelFixture::GameRef() const {

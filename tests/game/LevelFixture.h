@@ -16,6 +16,8 @@
 namespace pellmark {
 class Block_my;
 class BlocksManager;
+class BlocksPanel;
+class Board;
 }  // namespace pellmark
 
 namespace pellmark::test {
@@ -39,13 +41,26 @@ protected:
     void Up();
     // A short press without movement: PRESSED, TAP, RELEASED.
     void Tap(Vector2 p);
-    // A press at `from`, moved to `to` in `steps` equal steps, and released there; a piece
-    // grabbed at `from` is dropped with the same offset at `to`.
-    void Drag(Vector2 from, Vector2 to, int steps = 4);
+    // A press at `from`, moved to `to` in `steps` equal steps (by default steps of at most 20
+    // pixels, as a finger moves from frame to frame), and released there; a piece grabbed at
+    // `from` is dropped with the same offset at `to`.
+    void Drag(Vector2 from, Vector2 to, int steps = 0);
+
+    // One touch event straight to the controller, without the pointer's timing.
+    void Send(MyTouchEventType type, Vector2 pos);
+    // Presses the piece in its middle and moves the finger 60 pixels up, 20 a frame, which
+    // lifts it even out of the tray; events straight to the controller.
+    void Lift(Block_my& piece);
+    // Lifts the piece, moves the finger on to `to`, 20 pixels a frame, and lets go there.
+    void LiftAndDrop(Block_my& piece, Vector2 to);
 
     Game& GameRef() const;
     BlocksManager& Pieces() const;
     Block_my& Piece(int id) const;
+    Board& BoardRef() const;
+    BlocksPanel& Tray() const;
+    // The piece in the tray slot at `index`, counted in screen order.
+    Block_my& PieceInSlot(int index) const;
     // Where a press takes the piece: the middle of its drawn square.
     Vector2 CentreOf(const Block_my& piece) const;
     Vector2 CellCentre(Vector2 cell) const;
