@@ -18,8 +18,9 @@
 
 namespace pellmark::test {
 
-LevelFixture::LevelFixture(std::vector<TestLevel> levels, int width, int height)
-    : fake(width, height), m_levels(std::move(levels)) {
+LevelFixture::LevelFixture(std::vector<TestLevel> levels, int width, int height,
+                           std::uint64_t seed)
+    : fake(width, height, seed), m_levels(std::move(levels)) {
     AddGameLevels(fake, m_levels);
     for (const char* effect : {Sounds::PickUpBlock, Sounds::PutBlock, Sounds::LevelResolved,
                                Sounds::WorldClick, Sounds::ButtonClick}) {

@@ -25,7 +25,7 @@ namespace pellmark::test {
 class LevelFixture : public ::testing::Test {
 protected:
     explicit LevelFixture(std::vector<TestLevel> levels = {TestLevel{}}, int width = 480,
-                          int height = 800);
+                          int height = 800, std::uint64_t seed = 1);
 
     // Starts the game scene at level `levelId` of world 0 (as the menu would hand it over).
     void StartLevel(int levelId = 0);
