@@ -8,9 +8,11 @@
 #include "data/XML_Manager.h"
 #include "foundation/Textures.h"
 #include "game/Board.h"
+#include "game/Button.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
+#include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
@@ -18,8 +20,7 @@
 
 namespace pellmark::test {
 
-LevelFixture::LevelFixture(std::vector<TestLevel> levels, int width, int height,
-                           std::uint64_t seed)
+LevelFixture::LevelFixture(std::vector<TestLevel> levels, int width, int height, std::uint64_t seed)
     : fake(width, height, seed), m_levels(std::move(levels)) {
     AddGameLevels(fake, m_levels);
     for (const char* effect : {Sounds::PickUpBlock, Sounds::PutBlock, Sounds::LevelResolved,
@@ -158,6 +159,36 @@ Vector2 LevelFixture::CellCentre(Vector2 cell) const {
 void LevelFixture::DropOnCell(int pieceId, Vector2 cell) {
     Drag(CentreOf(Piece(pieceId)), CellCentre(cell));
     Settle();
+}
+
+void LevelFixture::Solve() {
+    for (Block_my* piece : Pieces().Blocks()) {
+        if (GameRef().IsLevelResolved()) {
+            return;
+        }
+        if (!piece->IsOnBoard() || piece->GetPosOnBoard() != piece->GetCorrectPosOnBoard()) {
+            LiftAndDrop(*piece, CellCentre(piece->GetCorrectPosOnBoard()));
+            Settle();
+        }
+    }
+    for (Block_my* piece : Pieces().Blocks()) {
+        for (int tries = 0;
+             tries < 8 && !GameRef().IsLevelResolved() && piece->GetRotation() != ROT_0; ++tries) {
+            // Selected by a tap; its clockwise button then turns it.
+            Send(PRESSED, CentreOf(*piece));
+            Send(TAP, CentreOf(*piece));
+            Send(RELEASED, CentreOf(*piece));
+            Settle();
+            if (piece->GetRotation() == ROT_0) {
+                break;
+            }
+            const Button& button = *Pieces().BorderForActiveBlock()->RotateRightButton();
+            const Vector2 middle = button.Position() + Vector2{1, 1};
+            Send(PRESSED, middle);
+            Send(RELEASED, middle);
+            Settle();
+        }
+    }
 }
 
 std::vector<SOUND_NAME> LevelFixture::TakeSounds() const {

@@ -66,6 +66,9 @@ protected:
     Vector2 CellCentre(Vector2 cell) const;
     // Drags the piece onto the middle of the cell and lets everything settle.
     void DropOnCell(int pieceId, Vector2 cell);
+    // Lifts every piece that is not on its own cell onto it (events straight to the controller)
+    // and turns every turned one home with the clockwise button, until the level is resolved.
+    void Solve();
 
     nlohmann::json State() const { return fake.engine.State(); }
     // The effects played since the last call.
