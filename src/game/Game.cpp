@@ -71,17 +71,20 @@ std::string Game::GetPaintingName(int levelId) const {
 
 void Game::setBannerHeight(float) {}
 
-void Game::CreateBaseObject(int levelId) {
-    board = Create<Board>(Textures::BoardBgd);
-    const int count = GetLevelCount();
-    const auto& levels = xml_manager->DifficultLevelsList().front().levels;
+int Game::NextLevelIdOf(int levelId) const {
+    const auto& levels = EntryAt(xml_manager->DifficultLevelsList(), 0, "world", "catalogue").levels;
     const int locked = static_cast<int>(
         std::count_if(levels.begin(), levels.end(), [](const Level& l) { return l.stayLocked; }));
+    return levelId + 1 < GetLevelCount() - locked ? levelId + 1 : -1;
+}
+
+void Game::CreateBaseObject(int levelId) {
+    board = Create<Board>(Textures::BoardBgd);
     const std::string author = GetAuthorName(actualLevelId);
     const std::string paintingName = GetPaintingName(actualLevelId);
     m_blocksManager = std::make_unique<pellmark::BlocksManager>(this, board);
-    const int next = levelId + 1 < count - locked ? levelId + 1 : -1;
-    nextLevelPanel = Create<pellmark::NextLevelPanel>(next, author, paintingName, board);
+    nextLevelPanel =
+        Create<pellmark::NextLevelPanel>(NextLevelIdOf(levelId), author, paintingName, board);
     rateAppPanel = Create<pellmark::RateAppPanel>(board);
     m_promptDialog = Create<PromptDialog>(LevelOfWorld0(levelId).prompt);
     m_preview = Create<Button>(PREVIEW, PreviewPath(actualDifficultLevelId, actualLevelId),

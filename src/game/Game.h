@@ -99,6 +99,10 @@ public:
     std::string GetAuthor_4_DiffLevelsNull(int levelId) const { return GetAuthorName(levelId); }
     std::string GetAuthor_5(int levelId) const { return GetAuthorName(levelId); }
 
+    // The level the next-level panel offers after level `levelId`: the next one while it lies
+    // below the world's level count less its stayLocked levels, else -1.
+    int NextLevelIdOf(int levelId) const;
+
     // The game scene's start hands over the banner's height; the layout does not use it.
     void setBannerHeight(float height);
 

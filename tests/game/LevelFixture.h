@@ -16,6 +16,8 @@
 namespace pellmark {
 class Block_my;
 class BlocksManager;
+class BlocksPanel;
+class Board;
 }  // namespace pellmark
 
 namespace pellmark::test {
@@ -23,7 +25,7 @@ namespace pellmark::test {
 class LevelFixture : public ::testing::Test {
 protected:
     explicit LevelFixture(std::vector<TestLevel> levels = {TestLevel{}}, int width = 480,
-                          int height = 800);
+                          int height = 800, std::uint64_t seed = 1);
 
     // Starts the game scene at level `levelId` of world 0 (as the menu would hand it over).
     void StartLevel(int levelId = 0);
@@ -39,18 +41,34 @@ protected:
     void Up();
     // A short press without movement: PRESSED, TAP, RELEASED.
     void Tap(Vector2 p);
-    // A press at `from`, moved to `to` in `steps` equal steps, and released there; a piece
-    // grabbed at `from` is dropped with the same offset at `to`.
-    void Drag(Vector2 from, Vector2 to, int steps = 4);
+    // A press at `from`, moved to `to` in `steps` equal steps (by default steps of at most 20
+    // pixels, as a finger moves from frame to frame), and released there; a piece grabbed at
+    // `from` is dropped with the same offset at `to`.
+    void Drag(Vector2 from, Vector2 to, int steps = 0);
+
+    // One touch event straight to the controller, without the pointer's timing.
+    void Send(MyTouchEventType type, Vector2 pos);
+    // Presses the piece in its middle and moves the finger 60 pixels up, 20 a frame, which
+    // lifts it even out of the tray; events straight to the controller.
+    void Lift(Block_my& piece);
+    // Lifts the piece, moves the finger on to `to`, 20 pixels a frame, and lets go there.
+    void LiftAndDrop(Block_my& piece, Vector2 to);
 
     Game& GameRef() const;
     BlocksManager& Pieces() const;
     Block_my& Piece(int id) const;
+    Board& BoardRef() const;
+    BlocksPanel& Tray() const;
+    // The piece in the tray slot at `index`, counted in screen order.
+    Block_my& PieceInSlot(int index) const;
     // Where a press takes the piece: the middle of its drawn square.
     Vector2 CentreOf(const Block_my& piece) const;
     Vector2 CellCentre(Vector2 cell) const;
     // Drags the piece onto the middle of the cell and lets everything settle.
     void DropOnCell(int pieceId, Vector2 cell);
+    // Lifts every piece that is not on its own cell onto it (events straight to the controller)
+    // and turns every turned one home with the clockwise button, until the level is resolved.
+    void Solve();
 
     nlohmann::json State() const { return fake.engine.State(); }
     // The effects played since the last call.

@@ -10,10 +10,17 @@
 namespace pellmark::test {
 
 struct TestLevel {
-    int boardSize = 3;
-    bool withRotation = false;
+    explicit TestLevel(int boardSize_ = 3, bool withRotation_ = false, std::string prompt_ = "",
+                       bool stayLocked_ = false)
+        : boardSize(boardSize_),
+          withRotation(withRotation_),
+          prompt(std::move(prompt_)),
+          stayLocked(stayLocked_) {}
+
+    int boardSize;
+    bool withRotation;
     std::string prompt;
-    bool stayLocked = false;
+    bool stayLocked;
 };
 
 // World 0 with the given levels; level i is by "Author i" and called "Painting i".

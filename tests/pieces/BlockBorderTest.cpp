@@ -1,0 +1,170 @@
+// BlockBorder: where the rotate buttons sit around the selected piece, at the screen's edges
+// too, how a press, a slide off and a tap on them turn the piece, and the frame in a level
+// without rotation.
+#include "pieces/BlockBorder.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Board.h"
+#include "game/Button.h"
+#include "game/LevelFixture.h"
+#include "pieces/Block_my.h"
+#include "pieces/BlocksManager.h"
+
+namespace pellmark {
+namespace {
+
+using test::TestLevel;
+
+// A 3 × 3 level with rotation on 480 × 800: cells of 161 from x -1, so the grid touches both
+// screen edges; the frame is 167 pixels square.
+class BlockBorderTest : public test::LevelFixture {
+protected:
+    explicit BlockBorderTest(bool withRotation = true)
+        : LevelFixture({TestLevel{3, withRotation}}) {
+        StartLevel();
+    }
+
+    // Puts piece 0 on the cell, unturned, and selects it with a tap.
+    Block_my& SelectOnCell(Vector2 cell) {
+        Block_my& piece = Piece(0);
+        piece.SetRotation(ROT_0);
+        piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
+        Tap(CentreOf(piece));
+        Settle();
+        TakeSounds();
+        return piece;
+    }
+    BlockBorder& Frame_() const { return *Pieces().BorderForActiveBlock(); }
+    // The middle of a clickable of the scripted run's state.
+    Vector2 Middle(const std::string& name) const {
+        const nlohmann::json state = State();
+        for (const auto& c : state["clickables"]) {
+            if (c["name"] == name) {
+                return {c["x"].get<float>() + c["w"].get<float>() / 2,
+                        c["y"].get<float>() + c["h"].get<float>() / 2};
+            }
+        }
+        throw std::out_of_range("no clickable " + name);
+    }
+};
+
+TEST_F(BlockBorderTest, ButtonsSitBesideTheFrameOrBelowItAtTheScreensEdges) {
+    struct Case {
+        Vector2 cell;
+        bool rightBelow;  // the clockwise button below the frame, turned 270°
+        bool leftBelow;   // the other one below the frame, turned 90°
+    };
+    for (const Case& c :
+         {Case{{1, 1}, false, false}, Case{{0, 1}, true, false}, Case{{2, 0}, false, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.cell.x)));
+        Block_my& piece = SelectOnCell(c.cell);
+        const BlockBorder& frame = Frame_();
+        ASSERT_FALSE(frame.Hide());
+        EXPECT_EQ(frame.Position(), (piece.Position() - Vector2{3, 3}));
+        EXPECT_EQ(frame.TextureSize(), (Vector2{167, 167}));
+        const Button& right = *frame.RotateRightButton();
+        const Button& left = *frame.RotateLeftButton();
+        EXPECT_FALSE(right.Hide());
+        EXPECT_FALSE(left.Hide());
+        const Vector2 f = frame.Position();
+        if (c.rightBelow) {
+            EXPECT_EQ(right.Position(), (f + Vector2{0, 167}));
+            EXPECT_NEAR(right.Rotation() * 57.29578f, 270.0f, 1e-3);
+        } else {
+            EXPECT_EQ(right.Position(), (f - Vector2{right.TextureSize().x, 0}));
+            EXPECT_EQ(right.Rotation(), 0.0f);
+        }
+        if (c.leftBelow) {
+            EXPECT_EQ(left.Position(), (f + Vector2{0, 167}));
+            EXPECT_NEAR(left.Rotation() * 57.29578f, 90.0f, 1e-3);
+        } else {
+            EXPECT_EQ(left.Position(), (f + Vector2{167, 0}));
+            EXPECT_EQ(left.Rotation(), 0.0f);
+        }
+        EXPECT_TRUE(frame.BlockShadow()->Hide()) << "the shadow is never shown";
+    }
+}
+
+TEST_F(BlockBorderTest, APressClicksAtOnceAndTheReleaseTurnsWhereverTheFingerIsThen) {
+    Block_my& piece = SelectOnCell({1, 1});
+    Send(PRESSED, Middle("rotate-right"));
+    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{BUTTON_CLICK}));
+    EXPECT_TRUE(Frame_().RotateRightButton()->IsPressed());
+    EXPECT_FALSE(piece.IsHolded()) << "the frame took the press";
+    Frame();
+    EXPECT_EQ(piece.GetRotation(), ROT_0) << "nothing turns before the release";
+
+    // Slid off the button and released over another cell.
+    Send(DRAG, {400, 400});
+    Send(RELEASED, {400, 400});
+    EXPECT_FALSE(Frame_().RotateRightButton()->IsPressed());
+    Settle();
+    EXPECT_EQ(piece.GetRotation(), ROT_90);
+    EXPECT_EQ(TakeSounds(), std::vector<SOUND_NAME>{});
+}
+
+TEST_F(BlockBorderTest, ATapOnAButtonTurnsThePieceExactlyOnce) {
+    struct Case {
+        const char* button;
+        BlockRotation after;
+    };
+    for (const Case& c : {Case{"rotate-right", ROT_90}, Case{"rotate-left", ROT_270}}) {
+        SCOPED_TRACE(c.button);
+        Block_my& piece = SelectOnCell({1, 1});
+        Tap(Middle(c.button));
+        Settle();
+        EXPECT_EQ(piece.GetRotation(), c.after);
+        EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{BUTTON_CLICK}));
+        EXPECT_TRUE(piece.IsMarked());
+    }
+}
+
+TEST_F(BlockBorderTest, APressBesideTheButtonsGoesToThePieces) {
+    Block_my& piece = SelectOnCell({1, 1});
+    Send(PRESSED, CentreOf(piece));
+    EXPECT_TRUE(piece.IsHolded());
+    EXPECT_FALSE(Frame_().RotateRightButton()->IsPressed());
+    EXPECT_FALSE(Frame_().RotateLeftButton()->IsPressed());
+    Send(RELEASED, CentreOf(piece));
+}
+
+TEST_F(BlockBorderTest, TheLevelsEndHidesTheFrame) {
+    // Every piece home and unturned except piece 8, which the last drop puts home.
+    for (Block_my* piece : Pieces().Blocks()) {
+        piece->SetRotation(ROT_0);
+        if (piece->GetId() != 8) {
+            piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
+                               false);
+        }
+    }
+    Tap(CentreOf(Piece(4)));
+    ASSERT_FALSE(Frame_().Hide());
+    LiftAndDrop(Piece(8), CellCentre({2, 2}));
+    ASSERT_TRUE(GameRef().IsLevelResolved());
+    EXPECT_TRUE(Frame_().Hide());
+    EXPECT_TRUE(Frame_().RotateRightButton()->Hide());
+    EXPECT_TRUE(Frame_().RotateLeftButton()->Hide());
+}
+
+class FrameWithoutRotationTest : public BlockBorderTest {
+protected:
+    FrameWithoutRotationTest() : BlockBorderTest(false) {}
+};
+
+TEST_F(FrameWithoutRotationTest, NothingOfTheFrameIsEverDrawn) {
+    Block_my& piece = SelectOnCell({1, 1});
+    EXPECT_TRUE(piece.IsMarked());
+    EXPECT_EQ(Frame_().RotateRightButton(), nullptr);
+    EXPECT_FALSE(Frame_().onTouchEvent(PRESSED, CentreOf(piece) - Vector2{100, 0}));
+    Send(PRESSED, CentreOf(piece));
+    Send(DRAG, CentreOf(piece) + Vector2{30, 30});
+    Frame();
+    for (const TextureDraw& d : fake.DrawnTextures()) {
+        EXPECT_EQ(d.texture->Path().rfind("block/", 0), std::string::npos) << d.texture->Path();
+    }
+    Send(RELEASED, CentreOf(piece));
+}
+
+}  // namespace
+}  // namespace pellmark
