@@ -13,13 +13,19 @@ GamePage::~GamePage() = default;
 
 void GamePage::Start() {
     const int levelId = selectedLevelId;
-    game = std::make_unique<Game>(levelId, this);
-    game->LoadLevel(0, levelId);
-    game->LoadContent();
-    game->Init();
+    // Kept only once the level is built: a level that cannot be built leaves no half-made
+    // controller behind for the frame steps and touches that follow.
+    auto built = std::make_unique<Game>(levelId, this);
+    built->LoadLevel(0, levelId);
+    built->LoadContent();
+    built->Init();
+    game = std::move(built);
 }
 
 void GamePage::Update() {
+    if (!game) {
+        return;
+    }
     const float delta = GetPlatform().clock.DeltaTime();
     const int ms = static_cast<int>(delta * 1000.0f);
     game->Update(TimeSpan::FromMilliseconds(ms));
@@ -30,7 +36,9 @@ void GamePage::Update() {
 }
 
 void GamePage::OnGUI() {
-    game->Draw();
+    if (game) {
+        game->Draw();
+    }
 }
 
 void GamePage::OnPointerDown() {
@@ -100,7 +108,9 @@ void GamePage::Release() {
 }
 
 void GamePage::SendTouch(MyTouchEventType type, Vector2 pos, float flickLength) {
-    game->onTouchEvent(type, pos, flickLength);
+    if (game) {
+        game->onTouchEvent(type, pos, flickLength);
+    }
 }
 
 void GamePage::DescribeState(nlohmann::json& state) const {
