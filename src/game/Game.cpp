@@ -72,7 +72,8 @@ std::string Game::GetPaintingName(int levelId) const {
 void Game::setBannerHeight(float) {}
 
 int Game::NextLevelIdOf(int levelId) const {
-    const auto& levels = EntryAt(xml_manager->DifficultLevelsList(), 0, "world", "catalogue").levels;
+    const auto& levels =
+        EntryAt(xml_manager->DifficultLevelsList(), 0, "world", "catalogue").levels;
     const int locked = static_cast<int>(
         std::count_if(levels.begin(), levels.end(), [](const Level& l) { return l.stayLocked; }));
     return levelId + 1 < GetLevelCount() - locked ? levelId + 1 : -1;

@@ -13,14 +13,25 @@ GamePage::~GamePage() = default;
 
 void GamePage::Start() {
     const int levelId = selectedLevelId;
+    // The controller is kept only once its level is built, so that a level that cannot be built
+    // leaves nothing half-made for the frame steps and touches that follow. It is in place while
+    // the level is built because the ads ask it which level that is.
     game = std::make_unique<Game>(levelId, this);
-    game->LoadLevel(0, levelId);
-    game->LoadContent();
-    game->Init();
+    try {
+        game->LoadLevel(0, levelId);
+        game->LoadContent();
+        game->Init();
+    } catch (...) {
+        game.reset();
+        throw;
+    }
     SetUpAds();
 }
 
 void GamePage::Update() {
+    if (!game) {
+        return;
+    }
     const float delta = GetPlatform().clock.DeltaTime();
     const int ms = static_cast<int>(delta * 1000.0f);
     game->Update(TimeSpan::FromMilliseconds(ms));
@@ -31,7 +42,9 @@ void GamePage::Update() {
 }
 
 void GamePage::OnGUI() {
-    game->Draw();
+    if (game) {
+        game->Draw();
+    }
 }
 
 void GamePage::OnPointerDown() {
@@ -103,7 +116,9 @@ void GamePage::Release() {
 }
 
 void GamePage::SendTouch(MyTouchEventType type, Vector2 pos, float flickLength) {
-    game->onTouchEvent(type, pos, flickLength);
+    if (game) {
+        game->onTouchEvent(type, pos, flickLength);
+    }
 }
 
 void GamePage::DescribeState(nlohmann::json& state) const {

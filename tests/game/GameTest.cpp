@@ -77,10 +77,31 @@ protected:
         : LevelFixture(std::move(levels)) {}
 
     PromptDialog& Hint() const { return *GameRef().GetPromptDialog(); }
+    Game* GameOrNull() const {
+        return fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+    }
     std::string PositionsFile() const {
         return (fake.dataDir / BlocksPositionInWorld::FileNameFor(0)).string();
     }
 };
+
+TEST_F(GameTest, ALevelThatCannotBeBuiltIsLoggedAndTheSceneRunsOnWithoutIt) {
+    // Level 7 is not in the catalogue.
+    StartLevel(7);
+    ASSERT_EQ(GameOrNull(), nullptr);
+    bool logged = false;
+    for (const std::string& line : fake.log.lines) {
+        logged = logged || (line.rfind("error in Start", 0) == 0 &&
+                            line.find("level 7") != std::string::npos);
+    }
+    EXPECT_TRUE(logged);
+    Tap({200, 200});
+    Frames(3);
+    const nlohmann::json state = State();
+    EXPECT_EQ(state["level"], 7);
+    EXPECT_EQ(state["resolved"], false);
+    EXPECT_FALSE(state.contains("pieces"));
+}
 
 TEST_F(GameTest, NextLevelIsCountedAgainstTheLevelsThatAreNotStayLocked) {
     std::vector<TestLevel> levels = Levels(10);
