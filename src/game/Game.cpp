@@ -19,6 +19,7 @@
 #include "game/GamePage.h"
 #include "game/Item.h"
 #include "game/Text.h"
+#include "menu/CWindowsManager.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/RateAppPanel.h"
@@ -29,6 +30,7 @@
 #include "pieces/PlaceOnBlocksPanel.h"
 #include "pieces/PromptDialog.h"
 #include "platform/StateReport.h"
+#include "services/GameAnalytics.h"
 
 namespace pellmark {
 
@@ -144,6 +146,9 @@ void Game::Init() {
                                          (m_blocksPanel->TextureSize().y - frameSize.y) * 0.5f});
     m_preview->SetPosition(m_previewBgd->Position() +
                            (frameSize - m_preview->TextureSize()) * 0.5f);
+
+    gamePage->RequestFullScreenAdIfNeeded();
+    gamePage->ShowBannerAd();
 }
 
 void Game::RestoreBlocksPosition() {
@@ -164,6 +169,7 @@ void Game::RestoreBlocksPosition() {
 }
 
 void Game::NextLevel() {
+    gamePage->ShowInterstitialAdIfLoaded();
     actualLevelId = LevelsLockManager::NextLevelId();
     // The old items outlive this call: it may come from one of them (the next-level button),
     // which must be able to return safely. They go at the next frame step.
@@ -284,6 +290,7 @@ void Game::SetLevelResolved(bool isResolved) {
         nextLevelPanel->SetHide(true);
         return;
     }
+    gamePage->HideBannerAd();
     SaveData& data = xml_manager->LoadSavedData();
     LevelsLockManager::OpenLevelsBehindStayLocked(data, actualLevelId);
     m_blocksManager->OnLevelResolved();
@@ -323,6 +330,7 @@ void Game::ShowRateAppPanel() {
 void Game::LogAnalytics() {
     const float seconds = GetPlatform().clock.TimeSinceStart() - levelStartTime;
     const int minutes = static_cast<int>(seconds / 60.0f);
+    GameAnalytics::LogLevelUp(GetPlatform(), actualLevelId + 1, minutes);
     GetPlatform().log.Write("resolved level at: " + std::to_string(minutes));
 }
 
@@ -355,6 +363,7 @@ void Game::ExitGamePage() {
         xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state != RESOLVED) {
         SaveBlocksPosition();
     }
+    CWindowsManager::showWindowOnStart = EWindowName::Levels;
     // The song goes on in the menu where it is now.
     SoundManager_SceneObject::SetCurrentSongProgress(
         SoundManager::Instance().GetCurrentSongProgress());
@@ -436,6 +445,8 @@ void Game::DescribeState(nlohmann::json& state) const {
     if (!m_promptDialog->Hide()) {
         AddClickable(state, "hint", ItemRect(*m_promptDialog, m_promptDialog->TextureSize()));
     }
+    nextLevelPanel->DescribeState(state);
+    rateAppPanel->DescribeState(state);
     if (!inPlay) {
         return;
     }

@@ -13,6 +13,7 @@ void GamePage::SetUpAds() {
     Platform& platform = GetPlatform();
     platform.ads.Initialize(AppIdentifier::AdService::ApplicationId());
     RequestBanner();
+    game->setBannerHeight(adsBannerHeight);
     GameAnalytics::LogCampaignDetails(platform, "create game screen");
 }
 

@@ -32,7 +32,7 @@ protected:
     std::string Scene() const { return fake.engine.CurrentSceneName(); }
 };
 
-TEST_F(BackKeyTest, LeavesAfterTheKeyIsLetGoAndTheSongGoesOn) {
+TEST_F(BackKeyTest, LeavesForTheLevelsWindowAfterTheKeyIsLetGoAndTheSongGoesOn) {
     Frames(20);  // two seconds into the first song
     const auto before = fake.engine.State()["song"];
     ASSERT_TRUE(before["playing"]);
@@ -43,6 +43,7 @@ TEST_F(BackKeyTest, LeavesAfterTheKeyIsLetGoAndTheSongGoesOn) {
     fake.SetBackKeyHeld(false);
     Frames(1);
     EXPECT_EQ(Scene(), kMenuSceneName);
+    EXPECT_EQ(fake.engine.State()["window"], "Levels") << "the way back leads to the levels";
 
     Frames(1);
     const auto after = fake.engine.State()["song"];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataFixture.h"
+#include "game/Game.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
@@ -126,7 +127,7 @@ TEST_F(GamePageAdsTest, RequestsCarryTheVariantsRatingAndKestrinHasNoFullScreenA
 
 TEST_F(GamePageAdsTest, EachQualifyingBuildReplacesThePendingFullScreenAd) {
     GamePage& page = Start(2);
-    page.RequestFullScreenAdIfNeeded();
+    ASSERT_EQ(fake.ads.interstitials.size(), 1u) << "the level's build asks for one";
     page.RequestFullScreenAdIfNeeded();
 
     ASSERT_EQ(fake.ads.interstitials.size(), 2u);
@@ -251,6 +252,24 @@ TEST_F(GamePageAdsTest, TheBannerMakesWayForAFullScreenAdAndComesBackAfterIt) {
     Interstitial().Fire(AdNotification::Closed);
     EXPECT_TRUE(Banner().shown);
     EXPECT_TRUE(Interstitial().destroyed);
+}
+
+TEST_F(GamePageAdsTest, TheLevelsEndHidesTheBannerAndTheNextBuildShowsTheLoadedAd) {
+    GamePage& page = Start(2);
+    Interstitial().Fire(AdNotification::Loaded);
+    Forget();
+
+    page.GetGame()->SetLevelResolved(true);
+    EXPECT_FALSE(Banner().shown);
+    const LoggedEvent levelUp{"level_up",
+                              {{"level", std::int64_t{3}},
+                               {"level_id", std::int64_t{3}},
+                               {"resolved_at", std::int64_t{0}}}};
+    EXPECT_EQ(fake.analytics.events, std::vector<LoggedEvent>{levelUp});
+
+    page.GetGame()->NextLevel();
+    EXPECT_EQ(Interstitial().showCalls, 1) << "the ad loaded for level index 2 shows before 3";
+    EXPECT_EQ(fake.ads.interstitials.size(), 1u) << "level index 3 asks for no ad of its own";
 }
 
 TEST_F(GamePageAdsTest, ReplacingAFullScreenAdOnTheScreenGivesTheBannerBack) {
