@@ -62,7 +62,18 @@ def tap(game, rect):
     game.frames(2)
 
 
+def close_ad(game):
+    """A full-screen ad between levels takes every press until it is closed."""
+    for _ in range(100):
+        ad = clickable(game.state(), "close-ad")
+        if ad is None:
+            return
+        tap(game, ad)
+        game.frames(5)
+
+
 def close_hint(game):
+    close_ad(game)
     if game.state()["hint"]["shown"]:
         game.frames(60)
         tap(game, {"x": 0, "y": 0, "w": SCREEN[0], "h": SCREEN[1]})
@@ -126,41 +137,79 @@ def turn_board_pieces_upright(game):
         game.frames(20)
 
 
+def wait_still(game):
+    for _ in range(300):
+        state = game.state()
+        moving = state.get("levels", {}).get("moving", False)
+        if not moving:
+            return state
+        game.frames(5)
+    return game.state()
+
+
+def solve_and_go_on(game):
+    """Solves the level on screen and presses the next-level button (after "later" if asked)."""
+    close_hint(game)
+    place_pieces(game, 1000)
+    turn_board_pieces_upright(game)
+    game.frames(90)
+    state = game.state()
+    if clickable(state, "later"):
+        tap(game, clickable(state, "later"))
+        game.frames(90)
+        state = game.state()
+    if clickable(state, "next-level") is None:
+        sys.exit(f"level {state['level']} did not end with a next-level button: {state.get('panel')}")
+    tap(game, clickable(state, "next-level"))
+    game.frames(5)
+
+
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else "build/pellmark"
     out = Path(sys.argv[2] if len(sys.argv) > 2 else "docs")
     out.mkdir(exist_ok=True)
     with tempfile.TemporaryDirectory() as data:
-        # Level 0 solved: the next-level panel.
-        game = Game(binary, data, "--scene", "GameScene", "--level", "0")
+        game = Game(binary, data)
+        # Past the splash, into the levels window, and the first painting tapped.
+        game.send("dt 100", "frame 20", "dt 16")
+        tap(game, clickable(game.state(), "play"))
+        tap(game, clickable(wait_still(game), "picture"))
         game.frames(5)
+
+        # Level 1 solved: the next-level panel over the finished painting.
         close_hint(game)
-        place_pieces(game, 100)
+        place_pieces(game, 1000)
         game.frames(90)
         state = game.state()
         if not state["resolved"] or state["panel"] is None:
-            sys.exit("level 0 did not end with the next-level panel")
+            sys.exit("the first level did not end with the next-level panel")
         game.send(f"shot {out / 'next-level.png'}")
-        game.close()
-
-        # A rotation level half done, a turned piece selected with its rotate buttons.
-        game = Game(binary, data, "--scene", "GameScene", "--level", "7")
+        tap(game, clickable(state, "next-level"))
         game.frames(5)
+
+        # Six more levels, then the first rotation level half done, one piece selected.
+        for _ in range(6):
+            solve_and_go_on(game)
         close_hint(game)
-        place_pieces(game, 12)
+        place_pieces(game, 14)
         turn_board_pieces_upright(game)
-        place_pieces(game, 3)
         state = game.state()
-        last = next(p for p in reversed(state["pieces"]) if p["cell"] is not None)
-        tap(game, clickable(state, f"piece-{last['id']}"))
+        size = state["board"]["size"]
+        middle = [p for p in state["pieces"]
+                  if p["cell"] is not None and 0 < p["cell"][0] < size - 1]
+        tap(game, clickable(state, f"piece-{middle[-1]['id']}"))
         game.frames(30)
         game.send(f"shot {out / 'game.png'}")
-        # Back to the levels window, which shows the level just left.
+
+        # Back to the levels window, with a solved painting chosen from the buttons.
         game.send("back down", "back up")
-        game.frames(120)
+        game.frames(10)
         state = game.state()
         if state.get("window") != "Levels":
             sys.exit(f"the back key led to {state.get('window')}, not the levels window")
+        tap(game, clickable(state, "level-4"))
+        wait_still(game)
+        game.frames(30)
         game.send(f"shot {out / 'levels.png'}")
         game.close()
 
