@@ -30,9 +30,17 @@ void Button::SetRotationInDeg(float deg) {
         m_przesunieciePos = {half.y, half.x};
     }
     m_rightCorner = position + 2.0f * m_przesunieciePos;
-    const Vector2 unscaled = Item::TextureSize();
-    m_origin = deg == 90.0f ? Vector2{1.5f * unscaled.x, 0.5f * unscaled.y}
-                            : Vector2{0.7f * unscaled.x, 0.1f * unscaled.y};
+    // A quarter turn about this pivot lays the picture exactly over the swapped hit box, so the
+    // button is drawn where it is pressed. The pivot of any other angle only matters for 0.
+    const Vector2 drawn = TextureSize();
+    if (deg == 90.0f) {
+        m_origin = {0.5f * drawn.y, 0.5f * drawn.y};
+    } else if (deg == 270.0f) {
+        m_origin = {0.5f * drawn.x, 0.5f * drawn.x};
+    } else {
+        const Vector2 unscaled = Item::TextureSize();
+        m_origin = {0.7f * unscaled.x, 0.1f * unscaled.y};
+    }
 }
 
 MyTouchEventType Button::onTouchEvent(MyTouchEventType type, Vector2 pos) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/ScreenSize.h"
 #include "game/Button.h"
 #include "game/GameSceneFixture.h"
@@ -109,27 +112,52 @@ TEST_F(ItemListTest, ButtonPressAndReleaseRules) {
     EXPECT_TRUE(button->IsPressed());
 }
 
-TEST_F(ItemListTest, RotatedButtonSwapsItsHitBoxAndDrawsAboutItsPivot) {
+// Where a texture drawn into `rect` lands on screen when turned `deg` clockwise about `pivot`.
+Rect TurnedRect(const Rect& rect, float deg, Vector2 pivot) {
+    const float rad = deg * 0.017453292f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+                                 Vector2{rect.x, rect.y + rect.height},
+                                 Vector2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vector2 d = corner - pivot;
+        const Vector2 turned{pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+        minX = std::min(minX, turned.x);
+        minY = std::min(minY, turned.y);
+        maxX = std::max(maxX, turned.x);
+        maxY = std::max(maxY, turned.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+TEST_F(ItemListTest, AButtonTurnedAQuarterIsDrawnOverItsSwappedHitBox) {
     fake.resources.AddTexture("pic", 40, 20);
     Button* button =
         game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{100, 100});
+    button->SetTextureScale(1.5f);
     button->LoadContent();
     game->Init();
-    button->SetRotationInDeg(90);
-    // The hit box is 21 wide and 41 high now.
-    EXPECT_TRUE(button->IsFingerOnIt({119, 139}));
-    EXPECT_FALSE(button->IsFingerOnIt({121, 110}));
-    Frame();
-    const auto drawn = fake.DrawnTextures();
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_NEAR(drawn[0].rotation, 90.0f, 1e-3);
-    // Drawn 41 × 21 (lengths gain one unless a multiple of 100); the pivot for 90° is
-    // (1.5 w, 0.5 h) from the position.
-    EXPECT_NEAR(drawn[0].pivot.x, 161.5f, 1e-3);
-    EXPECT_NEAR(drawn[0].pivot.y, 110.5f, 1e-3);
-    EXPECT_EQ(drawn[0].rect, (Rect{100, 100, 41, 21}));
-    // The transform and tint are restored for what follows.
-    EXPECT_TRUE(fake.platform().gui.GetTransform().IsIdentity());
+    for (const float deg : {90.0f, 270.0f}) {
+        SCOPED_TRACE(deg);
+        button->SetRotationInDeg(deg);
+        // 41 × 21 drawn (lengths gain one unless a multiple of 100), 1.5 times: 61.5 × 31.5,
+        // so the hit box is 31.5 wide and 61.5 high now.
+        EXPECT_TRUE(button->IsFingerOnIt({131, 161}));
+        EXPECT_FALSE(button->IsFingerOnIt({132, 110}));
+        EXPECT_FALSE(button->IsFingerOnIt({110, 162}));
+        Frame();
+        const auto drawn = fake.DrawnTextures();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_NEAR(std::remainder(drawn[0].rotation - deg, 360.0f), 0.0f, 1e-3);
+        EXPECT_EQ(drawn[0].rect, (Rect{100, 100, 61.5f, 31.5f}));
+        const Rect onScreen = TurnedRect(drawn[0].rect, drawn[0].rotation, drawn[0].pivot);
+        EXPECT_NEAR(onScreen.x, 100.0f, 1e-3);
+        EXPECT_NEAR(onScreen.y, 100.0f, 1e-3);
+        EXPECT_NEAR(onScreen.width, 31.5f, 1e-3);
+        EXPECT_NEAR(onScreen.height, 61.5f, 1e-3);
+        // The transform and tint are restored for what follows.
+        EXPECT_TRUE(fake.platform().gui.GetTransform().IsIdentity());
+    }
 }
 
 TEST_F(ItemListTest, DrawOrderFollowsPriorityAndResortsOnlyWhenAsked) {
