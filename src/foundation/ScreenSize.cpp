@@ -5,6 +5,15 @@
 
 namespace pellmark {
 
+Vector3 ScreenSize::FromPointer(Vector3 pointer) {
+    return {pointer.x, static_cast<float>(Height()) - pointer.y, pointer.z};
+}
+
+bool ScreenSize::Contains(Vector3 p) {
+    return 0.0f < p.x && p.x < static_cast<float>(Width()) && 0.0f < p.y &&
+           p.y < static_cast<float>(Height());
+}
+
 void ScreenSize::Bind(const IScreen* screen) {
     s_screen = screen;
 }

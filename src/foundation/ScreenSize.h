@@ -13,6 +13,11 @@ public:
     static int Height();
     static float Scale();
 
+    // The platform's pointer position (origin bottom left) in screen coordinates (origin top left).
+    static Vector3 FromPointer(Vector3 pointer);
+    // Strictly inside the screen, in screen coordinates.
+    static bool Contains(Vector3 p);
+
     // The screen the metrics are read from at first use.
     static void Bind(const IScreen* screen);
     // Forgets the metrics and the bound screen, so that a test starts fresh.

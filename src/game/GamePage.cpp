@@ -66,12 +66,11 @@ void GamePage::OnScreenSizeChanged() {
 }
 
 Vector3 GamePage::ConvertMousePos(Vector3 mousePos) const {
-    return {mousePos.x, static_cast<float>(ScreenSize::Height()) - mousePos.y, mousePos.z};
+    return ScreenSize::FromPointer(mousePos);
 }
 
 bool GamePage::IsMouseOnScreen(Vector3 p) const {
-    return 0.0f < p.x && p.x < static_cast<float>(ScreenSize::Width()) && 0.0f < p.y &&
-           p.y < static_cast<float>(ScreenSize::Height());
+    return ScreenSize::Contains(p);
 }
 
 Vector2 GamePage::ConvertedPointer() const {

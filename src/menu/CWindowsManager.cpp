@@ -100,12 +100,11 @@ void CWindowsManager::OnClick(const std::string& btnName) {
 }
 
 Vector3 CWindowsManager::ConvertMousePos(Vector3 mousePos) const {
-    return {mousePos.x, static_cast<float>(ScreenSize::Height()) - mousePos.y, mousePos.z};
+    return ScreenSize::FromPointer(mousePos);
 }
 
 bool CWindowsManager::IsMouseOnScreen(Vector3 p) const {
-    return 0.0f < p.x && p.x < static_cast<float>(ScreenSize::Width()) && 0.0f < p.y &&
-           p.y < static_cast<float>(ScreenSize::Height());
+    return ScreenSize::Contains(p);
 }
 
 Vector2 CWindowsManager::PointerPos() const {
