@@ -50,12 +50,22 @@ std::string WithLevelState(std::string saved, int index, const std::string& stat
     return saved;
 }
 
-// A driven run: each command's `state` line is read before the next command is chosen.
+// The clickable of that name in a state line, if it is there.
+std::optional<json> Clickable(const json& state, const std::string& name) {
+    for (const auto& c : state["clickables"]) {
+        if (c["name"] == name) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+// A driven run: each command's `state` line is read before the next command is chosen, as a
+// player's script would.
 class DrivenGame {
 public:
-    explicit DrivenGame(const std::string& dataDir)
-        : m_game({"--headless", "--assets", PELLMARK_ASSETS_DIR, "--data-dir", dataDir, "--seed",
-                  "3", "--script", "-"}) {}
+    explicit DrivenGame(const std::string& dataDir, const std::vector<std::string>& extra = {})
+        : m_game(Arguments(dataDir, extra)) {}
     ~DrivenGame() {
         m_game.Send("quit\n");
         EXPECT_EQ(m_game.Wait(), 0) << m_game.Errors();
@@ -69,22 +79,64 @@ public:
             ADD_FAILURE() << "no state line: " << m_game.Errors();
             return json::object();
         }
-        return json::parse(*line);
+        json state = json::parse(*line);
+        for (const auto& sound : state["sounds"]) {
+            heard.push_back(sound.get<std::string>());
+        }
+        return state;
     }
     // A tap in the middle of the clickable of that name.
     json Tap(const json& state, const std::string& name) {
-        for (const auto& c : state["clickables"]) {
-            if (c["name"] == name) {
-                const double x = c["x"].get<double>() + c["w"].get<double>() / 2;
-                const double y = c["y"].get<double>() + c["h"].get<double>() / 2;
-                return After("down " + std::to_string(x) + " " + std::to_string(y) + "\nup");
-            }
+        const auto c = Clickable(state, name);
+        if (!c) {
+            ADD_FAILURE() << "no clickable \"" << name << "\" in " << state.dump();
+            return state;
         }
-        ADD_FAILURE() << "no clickable \"" << name << "\" in " << state.dump();
+        const double x = (*c)["x"].get<double>() + (*c)["w"].get<double>() / 2;
+        const double y = (*c)["y"].get<double>() + (*c)["h"].get<double>() / 2;
+        return After("down " + std::to_string(x) + " " + std::to_string(y) + "\nup");
+    }
+    // Frames until nothing glides, turns or scrolls.
+    json StateWhenStill() {
+        json state = After("");
+        for (int i = 0; i < 300; ++i) {
+            bool moving = state["tray"]["moving"];
+            for (const auto& piece : state["pieces"]) {
+                moving = moving || piece["gliding"] || piece["turning"];
+            }
+            if (!moving) {
+                break;
+            }
+            state = After("frame");
+        }
         return state;
     }
+    // A press at `from`, a finger moving 20 pixels a frame to `to`, and the release there.
+    void Drag(double fx, double fy, double tx, double ty) {
+        std::ostringstream script;
+        script << "down " << fx << " " << fy << "\nframe\n";
+        const int steps = std::max(1, static_cast<int>(std::hypot(tx - fx, ty - fy) / 20));
+        for (int k = 1; k <= steps; ++k) {
+            script << "move " << fx + (tx - fx) * k / steps << " " << fy + (ty - fy) * k / steps
+                   << "\n";
+        }
+        script << "up";
+        After(script.str());
+    }
+
+    // Every sound effect the state lines reported, in order.
+    std::vector<std::string> heard;
 
 private:
+    static std::vector<std::string> Arguments(const std::string& dataDir,
+                                              const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"--headless", "--assets", PELLMARK_ASSETS_DIR,
+                                      "--data-dir", dataDir,    "--seed",
+                                      "3",          "--script", "-"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+
     GameProcess m_game;
 };
 
@@ -160,81 +212,12 @@ TEST_F(ShippedGameTest, FromTheSplashThroughTheMenuIntoTheChosenLevel) {
     EXPECT_EQ(state["resolved"], false);
 }
 
-// Drives the shipped game through a pipe, one command at a time, reading `state` in between as
-// a player's script would.
-class PipedGame {
-public:
-    PipedGame(const std::string& dataDir, const std::string& screen)
-        : m_game({"--headless", "--assets", PELLMARK_ASSETS_DIR, "--data-dir", dataDir, "--seed",
-                  "11", "--screen", screen, "--scene", "GameScene", "--level", "0", "--script",
-                  "-"}) {}
-    ~PipedGame() {
-        m_game.Send("quit\n");
-        m_game.Wait();
-    }
-
-    json State() {
-        m_game.Send("state\n");
-        const auto line = m_game.ReadLine();
-        if (!line) {
-            throw std::runtime_error("no state line: " + m_game.Errors());
-        }
-        json state = json::parse(*line);
-        for (const auto& sound : state["sounds"]) {
-            heard.push_back(sound.get<std::string>());
-        }
-        return state;
-    }
-    void Send(const std::string& command) { m_game.Send(command + "\n"); }
-    // Frames until nothing glides, turns or scrolls.
-    json StateWhenStill() {
-        for (int i = 0; i < 300; ++i) {
-            json state = State();
-            bool moving = state["tray"]["moving"];
-            for (const auto& piece : state["pieces"]) {
-                moving = moving || piece["gliding"] || piece["turning"];
-            }
-            if (!moving) {
-                return state;
-            }
-            Send("frame");
-        }
-        return State();
-    }
-    // A press at `from`, a finger moving 20 pixels a frame to `to`, and the release there.
-    void Drag(double fx, double fy, double tx, double ty) {
-        std::ostringstream script;
-        script << "down " << fx << " " << fy << "\nframe\n";
-        const int steps = std::max(1, static_cast<int>(std::hypot(tx - fx, ty - fy) / 20));
-        for (int k = 1; k <= steps; ++k) {
-            script << "move " << fx + (tx - fx) * k / steps << " " << fy + (ty - fy) * k / steps
-                   << "\n";
-        }
-        script << "up";
-        Send(script.str());
-    }
-
-    std::vector<std::string> heard;
-
-private:
-    GameProcess m_game;
-};
-
-std::optional<json> Clickable(const json& state, const std::string& name) {
-    for (const auto& c : state["clickables"]) {
-        if (c["name"] == name) {
-            return c;
-        }
-    }
-    return std::nullopt;
-}
-
 TEST_F(ShippedGameTest, AScriptSolvesLevelZeroFromWhatStateSays) {
-    PipedGame game(data.Str(), "480x800");
-    json state = game.State();
+    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
+    json state = game.After("");
     ASSERT_TRUE(state["hint"]["shown"]);
     const json hint = *Clickable(state, "hint");
-    game.Send("down " + hint["x"].dump() + " " + hint["y"].dump() + "\nup");
+    game.After("down " + hint["x"].dump() + " " + hint["y"].dump() + "\nup");
 
     for (int step = 0; step < 80 && !state["resolved"]; ++step) {
         state = game.StateWhenStill();
