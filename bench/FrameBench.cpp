@@ -1,10 +1,12 @@
-// FrameBench: what a frame costs: recording a full 8×8 board's GUI pass, rasterising it for a
-// screenshot at 1080×1920, and writing that screenshot as a PNG.
+// FrameBench: what a frame costs: the game scene's frame step and GUI pass on the last level
+// (8×8, with rotation), building that level, recording a full 8×8 board's GUI pass, rasterising
+// it for a screenshot at 1080×1920, and writing that screenshot as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "platform/DrawList.h"
+#include "platform/sdl/GameSession.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlResources.h"
@@ -100,6 +102,55 @@ void BM_WriteScreenshot(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_WriteScreenshot)->Unit(benchmark::kMillisecond);
+
+// A headless run of the shipped game on the last playable level, with its own save directory.
+struct PlayedLevel {
+    explicit PlayedLevel(int level) {
+        options.headless = true;
+        options.screenWidth = kWidth;
+        options.screenHeight = kHeight;
+        options.dataDir = dataDir.string();
+        options.seed = 1;
+        options.scene = "GameScene";
+        options.level = level;
+        std::filesystem::create_directories(dataDir);
+    }
+    ~PlayedLevel() { std::filesystem::remove_all(dataDir); }
+
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "pellmark-bench-data";
+    LaunchOptions options;
+    SdlLibraries libraries;
+    NullLog log;
+};
+
+constexpr int kLastPlayableLevel = 17;  // 8×8 with rotation; the two after it stay locked
+
+// One frame of play: every item's frame step (pieces, tray, panels), the back-key check, and
+// the GUI pass recorded.
+void BM_GameSceneFrame(benchmark::State& state) {
+    PlayedLevel played(kLastPlayableLevel);
+    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
+    session.Start();
+    Engine& engine = session.GetEngine();
+    engine.RunFrame(0.016f);
+    for (auto _ : state) {
+        engine.RunFrame(0.016f);
+    }
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Building a level from the catalogue: board, 64 pieces with their pictures, tray, panels.
+void BM_BuildLevel(benchmark::State& state) {
+    PlayedLevel played(kLastPlayableLevel);
+    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
+    session.Start();
+    Engine& engine = session.GetEngine();
+    for (auto _ : state) {
+        engine.LoadScene("GameScene");
+        engine.RunFrame(0.016f);
+    }
+}
+BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellmark::sdl
