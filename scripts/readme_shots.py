@@ -117,7 +117,7 @@ def place_pieces(game, count):
     placed = 0
     while placed < count:
         state = game.state()
-        if state["resolved"]:
+        if state["resolved"] or all(p["slot"] is None for p in state["pieces"]):
             return
         piece = reachable_tray_piece(state)
         if piece is None:
@@ -127,13 +127,28 @@ def place_pieces(game, count):
         placed += 1
 
 
+def inside(rect, x, y):
+    return rect["x"] <= x <= rect["x"] + rect["w"] and rect["y"] <= y <= rect["y"] + rect["h"]
+
+
+def free_spot(state, rect):
+    """A point of `rect` clear of the rotate buttons, which stand over the neighbouring cells."""
+    buttons = [clickable(state, n) for n in ("rotate-right", "rotate-left")]
+    for fx, fy in ((0.5, 0.5), (0.5, 0.15), (0.5, 0.85), (0.15, 0.5), (0.85, 0.5)):
+        x, y = rect["x"] + rect["w"] * fx, rect["y"] + rect["h"] * fy
+        if not any(b and inside(b, x, y) for b in buttons):
+            return x, y
+    return centre(rect)
+
+
 def turn_board_pieces_upright(game):
-    for _ in range(64):
+    for _ in range(200):
         state = game.state()
         wrong = [p for p in state["pieces"] if p["cell"] is not None and p["rotation"] != "ROT_0"]
         if state["resolved"] or not wrong:
             return
-        tap(game, clickable(state, f"piece-{wrong[0]['id']}"))
+        x, y = free_spot(state, clickable(state, f"piece-{wrong[0]['id']}"))
+        game.send(f"down {x:.0f} {y:.0f}", "up")
         game.frames(20)
 
 

@@ -96,7 +96,7 @@ public:
         const double y = (*c)["y"].get<double>() + (*c)["h"].get<double>() / 2;
         return After("down " + std::to_string(x) + " " + std::to_string(y) + "\nup");
     }
-    // Frames until nothing glides, turns or scrolls.
+    // Frames, eight at a time, until nothing glides, turns or scrolls.
     json StateWhenStill() {
         json state = After("");
         for (int i = 0; i < 300; ++i) {
@@ -107,7 +107,7 @@ public:
             if (!moving) {
                 break;
             }
-            state = After("frame");
+            state = After("frame 8");
         }
         return state;
     }
@@ -212,48 +212,133 @@ TEST_F(ShippedGameTest, FromTheSplashThroughTheMenuIntoTheChosenLevel) {
     EXPECT_EQ(state["resolved"], false);
 }
 
-TEST_F(ShippedGameTest, AScriptSolvesLevelZeroFromWhatStateSays) {
-    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
-    json state = game.After("");
-    ASSERT_TRUE(state["hint"]["shown"]);
-    const json hint = *Clickable(state, "hint");
-    game.After("down " + hint["x"].dump() + " " + hint["y"].dump() + "\nup");
-
-    for (int step = 0; step < 80 && !state["resolved"]; ++step) {
-        state = game.StateWhenStill();
-        const double cell = state["board"]["cell"];
-        bool dragged = false;
-        for (const auto& piece : state["pieces"]) {
-            const auto rect = Clickable(state, "piece-" + piece["id"].dump());
-            if (piece["cell"] == piece["correct"] || !rect) {
-                continue;
-            }
-            const double x = (*rect)["x"], w = (*rect)["w"];
-            if (x < 0 || x + w > 480) {
-                continue;  // out of sight in the tray
-            }
-            game.Drag(x + w / 2, (*rect)["y"].get<double>() + (*rect)["h"].get<double>() / 2,
-                      state["board"]["x"].get<double>() +
-                          (piece["correct"][0].get<double>() + 0.5) * cell,
-                      state["board"]["y"].get<double>() +
-                          (piece["correct"][1].get<double>() + 0.5) * cell);
-            dragged = true;
-            break;
+// A tray piece wholly on screen and clear of the solution picture, which takes presses on it.
+std::optional<json> TrayPieceInSight(const json& state) {
+    const auto preview = Clickable(state, "preview");
+    const double leftEdge =
+        preview ? (*preview)["x"].get<double>() + (*preview)["w"].get<double>() : 0.0;
+    for (const auto& piece : state["pieces"]) {
+        const auto rect = Clickable(state, "piece-" + piece["id"].dump());
+        if (piece["slot"].is_null() || !rect) {
+            continue;
         }
-        if (!dragged && !state["resolved"]) {
+        const double x = (*rect)["x"], w = (*rect)["w"];
+        if (leftEdge <= x && x + w <= 480) {
+            return piece;
+        }
+    }
+    return std::nullopt;
+}
+
+// A piece on the board that is still turned.
+std::optional<json> TurnedBoardPiece(const json& state) {
+    for (const auto& piece : state["pieces"]) {
+        if (!piece["cell"].is_null() && piece["rotation"] != "ROT_0") {
+            return piece;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Inside(const json& rect, double x, double y) {
+    return rect["x"].get<double>() <= x && x <= rect["x"].get<double>() + rect["w"].get<double>() &&
+           rect["y"].get<double>() <= y && y <= rect["y"].get<double>() + rect["h"].get<double>();
+}
+
+// A point of a piece's rectangle that no rotate button covers: the buttons of the selected piece
+// stand over its neighbours' cells and take the press first.
+std::pair<double, double> FreeSpot(const json& state, const json& rect) {
+    const auto right = Clickable(state, "rotate-right");
+    const auto left = Clickable(state, "rotate-left");
+    for (const auto& [fx, fy] :
+         {std::pair{0.5, 0.5}, {0.5, 0.15}, {0.5, 0.85}, {0.15, 0.5}, {0.85, 0.5}}) {
+        const double x = rect["x"].get<double>() + rect["w"].get<double>() * fx;
+        const double y = rect["y"].get<double>() + rect["h"].get<double>() * fy;
+        if (!(right && Inside(*right, x, y)) && !(left && Inside(*left, x, y))) {
+            return {x, y};
+        }
+    }
+    return {rect["x"].get<double>() + rect["w"].get<double>() / 2,
+            rect["y"].get<double>() + rect["h"].get<double>() / 2};
+}
+
+// Plays the level on screen to its end by touches alone, from what the state lines say: closes
+// a full-screen ad and the hint, drags tray pieces into their cells, scrolls the tray for pieces
+// out of sight, and taps turned pieces upright.
+json SolveLevel(DrivenGame& game) {
+    json state = game.StateWhenStill();
+    for (int step = 0; step < 600 && !state["resolved"]; ++step) {
+        if (Clickable(state, "close-ad")) {
+            game.Tap(state, "close-ad");
+        } else if (state["hint"]["shown"]) {
+            game.Tap(state, "hint");
+        } else if (const auto piece = TrayPieceInSight(state)) {
+            const double cell = state["board"]["cell"];
+            const json rect = *Clickable(state, "piece-" + (*piece)["id"].dump());
+            game.Drag(rect["x"].get<double>() + rect["w"].get<double>() / 2,
+                      rect["y"].get<double>() + rect["h"].get<double>() / 2,
+                      state["board"]["x"].get<double>() +
+                          ((*piece)["correct"][0].get<double>() + 0.5) * cell,
+                      state["board"]["y"].get<double>() +
+                          ((*piece)["correct"][1].get<double>() + 0.5) * cell);
+        } else if (const auto turned = TurnedBoardPiece(state)) {
+            const auto [x, y] =
+                FreeSpot(state, *Clickable(state, "piece-" + (*turned)["id"].dump()));
+            game.After("down " + std::to_string(x) + " " + std::to_string(y) + "\nup");
+        } else {
             // Brings more of the row into sight: a flick below the slots, in the tray's band.
             const double y =
                 state["tray"]["y"].get<double>() + state["tray"]["h"].get<double>() - 6;
             game.Drag(470, y, 330, y);
         }
+        state = game.StateWhenStill();
     }
-    state = game.StateWhenStill();
+    return state;
+}
+
+TEST_F(ShippedGameTest, AScriptSolvesLevelZeroFromWhatStateSays) {
+    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
+    ASSERT_TRUE(game.After("")["hint"]["shown"]);
+    json state = SolveLevel(game);
     EXPECT_TRUE(state["resolved"]);
     EXPECT_EQ(state["progress"]["levels"][0], "RESOLVED");
     EXPECT_EQ(state["progress"]["levels"][1], "OPEN");
     EXPECT_EQ(std::count(game.heard.begin(), game.heard.end(), "LEVEL_RESOLVED"), 1);
     const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
     EXPECT_NE(saved.find("RESOLVED"), std::string::npos);
+}
+
+// Every playable level of the catalogue in a row, through the rating requests and the
+// full-screen ads between levels, to the finish panel after the last one.
+TEST_F(ShippedGameTest, TheWholeGamePlaysThroughToTheFinishPanel) {
+    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
+    constexpr int kPlayable = 18;  // the last two levels stay locked
+    for (int level = 0; level < kPlayable; ++level) {
+        SCOPED_TRACE(level);
+        json state = SolveLevel(game);
+        ASSERT_TRUE(state["resolved"]);
+        ASSERT_EQ(state["level"], level);
+        state = game.After("frame 90");
+        if (Clickable(state, "later")) {
+            EXPECT_EQ((level + 1) % 3, 0) << "the rating request comes after every third level";
+            game.Tap(state, "later");
+            state = game.After("frame 90");
+        }
+        if (level == kPlayable - 1) {
+            EXPECT_EQ(state["panel"]["name"], "finish");
+            EXPECT_FALSE(Clickable(state, "next-level"));
+            break;
+        }
+        ASSERT_EQ(state["panel"]["name"], "next-level");
+        game.Tap(state, "next-level");
+    }
+    json state = game.After("");
+    for (int level = 0; level < kPlayable; ++level) {
+        EXPECT_EQ(state["progress"]["levels"][level], "RESOLVED") << level;
+    }
+    state = game.Tap(state, "back");
+    EXPECT_EQ(state["scene"], "MenuScene");
+    EXPECT_EQ(state["window"], "Levels");
 }
 
 }  // namespace
