@@ -1,10 +1,12 @@
-// main: parses the command line and starts the game in a window or as a scripted headless run.
+// main: parses and checks the command line and the catalogue, then starts the game in a window or
+// as a scripted headless run.
 #include <iostream>
 #include <memory>
 
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/AssetsRoot.h"
 #include "platform/sdl/HeadlessRun.h"
+#include "platform/sdl/LaunchChecks.h"
 #include "platform/sdl/StreamLog.h"
 #include "platform/sdl/WindowedRun.h"
 
@@ -13,36 +15,44 @@ namespace {
 // Where the generated assets are when --assets is not given and none sit beside the binary.
 const std::vector<std::string> kAssetFolders = {PELLMARK_ASSETS_DIR, PELLMARK_INSTALLED_ASSETS_DIR};
 
+// Checks what the command line and the assets say, then plays. Throws UsageError for bad
+// options or values; a catalogue that cannot be played fails here, before a window opens or a
+// save is touched, rather than at the first scene with nothing on the screen.
+int Play(const pellmark::LaunchOptions& options) {
+    using namespace pellmark;
+    sdl::LaunchChecks::RequireKnownApp(options.appId);
+    const auto assets = sdl::AssetsRoot::Find(options.assetsDir, kAssetFolders);
+    if (!assets) {
+        std::cerr << "pellmark: "
+                  << sdl::AssetsRoot::NotFoundMessage(options.assetsDir, kAssetFolders) << "\n";
+        return 1;
+    }
+    const auto worlds = sdl::LaunchChecks::RequirePlayableCatalogue(*assets);
+    sdl::LaunchChecks::RequireLevelInCatalogue(options.level, worlds);
+    sdl::StreamLog log(options.logFile);
+    std::unique_ptr<sdl::GameRun> run;
+    if (options.headless) {
+        run = std::make_unique<sdl::HeadlessRun>(options, *assets, log);
+    } else {
+        run = std::make_unique<sdl::WindowedRun>(options, *assets, log);
+    }
+    return run->Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace pellmark;
-    LaunchOptions options;
     try {
-        options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        const auto options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << LaunchOptions::Usage();
+            return 0;
+        }
+        return Play(options);
     } catch (const UsageError& e) {
         std::cerr << "pellmark: " << e.what() << "\n" << LaunchOptions::Usage();
         return 2;
-    }
-    if (options.help) {
-        std::cout << LaunchOptions::Usage();
-        return 0;
-    }
-    try {
-        const auto assets = sdl::AssetsRoot::Find(options.assetsDir, kAssetFolders);
-        if (!assets) {
-            std::cerr << "pellmark: "
-                      << sdl::AssetsRoot::NotFoundMessage(options.assetsDir, kAssetFolders) << "\n";
-            return 1;
-        }
-        sdl::StreamLog log(options.logFile);
-        std::unique_ptr<sdl::GameRun> run;
-        if (options.headless) {
-            run = std::make_unique<sdl::HeadlessRun>(options, *assets, log);
-        } else {
-            run = std::make_unique<sdl::WindowedRun>(options, *assets, log);
-        }
-        return run->Run();
     } catch (const std::exception& e) {
         std::cerr << "pellmark: cannot run the game: " << e.what() << "\n";
         return 1;

@@ -41,11 +41,12 @@ std::vector<XML_Level> CatalogueReader::LoadLevelsFromDiffLevelToXMLData(pugi::x
         values.author = source.AttributeText(level, "author");
         values.paintingName = source.AttributeText(level, "paintingName");
         values.stayLocked = source.AttributeBool(level, "stayLocked");
-        // The board is boardSize cells a side and its cell size is divided by it.
-        if (values.boardSize < 1) {
-            source.Fail(level, "<level> attribute boardSize=\"" +
-                                   source.AttributeText(level, "boardSize") +
-                                   "\" is not a board size of at least 1");
+        // The board is boardSize cells a side and its cell size is divided by it; the pieces'
+        // pictures can be told apart up to kMaxBoardSize a side.
+        if (values.boardSize < 1 || values.boardSize > kMaxBoardSize) {
+            source.Fail(
+                level, "<level> attribute boardSize=\"" + source.AttributeText(level, "boardSize") +
+                           "\" is not a board size from 1 to " + std::to_string(kMaxBoardSize));
         }
         read.push_back(std::move(values));
     }

@@ -14,6 +14,12 @@ namespace pellmark {
 
 class CatalogueReader {
 public:
+    // The largest board a level may have. A piece's picture is named after its column and row
+    // written one after the other ("k" + column + row, counted from 1), which tells them apart
+    // only while both have one digit: at 10 × 10, "k111" would be column 1, row 11 and column 11,
+    // row 1. The tray and the board still give a 9 × 9 level's pieces touchable sizes.
+    static constexpr int kMaxBoardSize = 9;
+
     // The whole catalogue from its text; `source` names it in errors. Throws DataFileError.
     static std::vector<DifficultLevel> Read(std::string_view text, const std::string& source);
 

@@ -152,9 +152,10 @@ std::vector<pugi::xml_node> XmlSource::Descendants(pugi::xml_node root, const ch
 
 std::string XmlSource::Where(std::ptrdiff_t offset) const {
     std::string where = "\"" + m_name + "\"";
-    if (offset >= 0 && static_cast<size_t>(offset) <= m_text.size()) {
-        const auto line = 1 + std::count(m_text.begin(), m_text.begin() + offset, '\n');
-        where += ", line " + std::to_string(line);
+    if (offset >= 0) {
+        // A text that ends too early is reported one past its end: its last line is at fault.
+        const auto end = m_text.begin() + std::min(static_cast<size_t>(offset), m_text.size());
+        where += ", line " + std::to_string(1 + std::count(m_text.begin(), end, '\n'));
     }
     return where;
 }

@@ -2,6 +2,7 @@
 #include "platform/LaunchOptions.h"
 
 #include <charconv>
+#include <utility>
 
 namespace pellmark {
 namespace {
@@ -18,12 +19,25 @@ T ParseNumber(const std::string& option, const std::string& text, T min, T max) 
     return value;
 }
 
+AdsMode ParseAdsMode(const std::string& text) {
+    static constexpr std::pair<const char*, AdsMode> kModes[] = {{"ok", AdsMode::Ok},
+                                                                 {"slow", AdsMode::Slow},
+                                                                 {"fail", AdsMode::Fail},
+                                                                 {"off", AdsMode::Off}};
+    for (const auto& [name, mode] : kModes) {
+        if (text == name) {
+            return mode;
+        }
+    }
+    throw UsageError("--ads: \"" + text + "\" is not ok, slow, fail or off");
+}
+
 }  // namespace
 
 const char* LaunchOptions::Usage() {
     return "usage: pellmark [--headless] [--screen WxH] [--app-id ID] [--data-dir DIR]\n"
            "                [--assets DIR] [--seed N] [--log FILE] [--scene MenuScene|GameScene]\n"
-           "                [--level N] [--script FILE|-]\n";
+           "                [--level N] [--script FILE|-] [--ads ok|slow|fail|off]\n";
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
@@ -67,6 +81,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             o.level = ParseNumber("--level", value(), 0, 32767);
         } else if (a == "--script") {
             o.script = value();
+        } else if (a == "--ads") {
+            o.ads = ParseAdsMode(value());
         } else {
             throw UsageError("unknown option \"" + a + "\"");
         }

@@ -9,6 +9,10 @@
 
 namespace pellmark {
 
+// How the offline ad stand-in answers: ads load after half a second of game time (Ok) or after
+// five seconds (Slow), every load fails (Fail), or there is no ad service at all (Off).
+enum class AdsMode { Ok, Slow, Fail, Off };
+
 struct LaunchOptions {
     bool headless = false;
     int screenWidth = 480;
@@ -21,6 +25,7 @@ struct LaunchOptions {
     std::string scene = "MenuScene";
     std::optional<int> level;
     std::optional<std::string> script;  // "-" reads standard input
+    AdsMode ads = AdsMode::Ok;
     bool help = false;
 
     // Throws UsageError with a message that names the bad option or value.

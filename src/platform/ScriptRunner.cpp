@@ -2,6 +2,7 @@
 #include "platform/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -18,11 +19,18 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The longest frame a script may ask for: an hour. The game counts a frame's time in whole
+// milliseconds of an int, which a longer one would overflow.
+constexpr float kMaxDeltaMs = 3'600'000.0f;
+// The most frames one command may run; far beyond any script, and a count a long holds.
+constexpr float kMaxFrames = 1'000'000'000.0f;
+
+// A finite decimal number: "nan" and "inf" would poison the clock and every position.
 float Number(const std::string& word) {
     float value = 0.0f;
     const auto* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) {
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
         throw ScriptError("not a number: \"" + word + "\"");
     }
     return value;
@@ -65,15 +73,15 @@ bool ScriptRunner::Execute(const std::string& line) {
     if (cmd == "dt") {
         ExpectArgs(words, 1, 1);
         const float ms = Number(words[1]);
-        if (ms < 0.0f) {
-            throw ScriptError("the frame delta cannot be negative");
+        if (ms < 0.0f || ms > kMaxDeltaMs) {
+            throw ScriptError("the frame delta must be from 0 to 3600000 milliseconds");
         }
         m_deltaMs = ms;
     } else if (cmd == "frame") {
         ExpectArgs(words, 0, 1);
         const float n = words.size() > 1 ? Number(words[1]) : 1.0f;
-        if (n < 0.0f || n != static_cast<float>(static_cast<long>(n))) {
-            throw ScriptError("the frame count must be a whole number");
+        if (n < 0.0f || n > kMaxFrames || n != std::trunc(n)) {
+            throw ScriptError("the frame count must be a whole number from 0 to 1000000000");
         }
         for (long i = 0; i < static_cast<long>(n) && !Stopped(); ++i) {
             Frame();
@@ -113,7 +121,11 @@ bool ScriptRunner::Execute(const std::string& line) {
         m_shot(m_engine.LastFrame(), file);
     } else if (cmd == "state") {
         ExpectArgs(words, 0, 0);
-        m_stateOut << m_engine.State().dump() << std::endl;
+        // Texts from the assets need not be UTF-8; their bad bytes become U+FFFD, so that the
+        // line stays JSON.
+        m_stateOut << m_engine.State().dump(-1, ' ', false,
+                                            nlohmann::json::error_handler_t::replace)
+                   << std::endl;
     } else if (cmd == "quit") {
         ExpectArgs(words, 0, 0);
         return false;

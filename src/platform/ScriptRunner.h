@@ -1,7 +1,8 @@
 // ScriptRunner: plays a scripted headless run, one command a line, against an engine.
 //
-//   dt MS          frame delta in milliseconds for the following frames (default 16)
-//   frame [N]      run N frames (default 1) with the input unchanged
+//   dt MS          frame delta in milliseconds for the following frames, 0 to 3600000
+//                  (default 16)
+//   frame [N]      run N frames (default 1, at most 1000000000) with the input unchanged
 //   down X Y       press the pointer at (X, Y), screen pixels from the top left; one frame
 //   move X Y       move the pointer; one frame
 //   up             release the pointer; one frame
@@ -9,7 +10,8 @@
 //   shot FILE      write the last frame as a PNG
 //   state          print the state as one line of JSON
 //   quit           end the run
-// Blank lines and lines starting with # are ignored.
+// Blank lines and lines starting with # are ignored. Numbers are decimal and finite: "nan" and
+// "inf" are malformed.
 #pragma once
 
 #include <functional>

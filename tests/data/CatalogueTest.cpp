@@ -92,7 +92,12 @@ TEST(CatalogueReader, EveryFaultFailsTheWholeLoadNamingWhereAndWhat) {
     };
     std::vector<Case> cases = {
         {OneWorld(LevelElement(0, {{"boardSize", "40000"}})), {"line 1", "boardSize=\"40000\""}},
-        {OneWorld(LevelElement(0, {{"boardSize", "0"}})), {"boardSize=\"0\""}},
+        {OneWorld(LevelElement(0, {{"boardSize", "0"}})), {"boardSize=\"0\"", "from 1 to 9"}},
+        {OneWorld(LevelElement(0, {{"boardSize", "-3"}})), {"boardSize=\"-3\"", "from 1 to 9"}},
+        {OneWorld(LevelElement(0, {{"boardSize", "three"}})), {"boardSize=\"three\""}},
+        // Beyond 9 the pieces' picture names repeat; 32767 would also build a billion pieces.
+        {OneWorld(LevelElement(0, {{"boardSize", "10"}})), {"boardSize=\"10\"", "from 1 to 9"}},
+        {OneWorld(LevelElement(0, {{"boardSize", "32767"}})), {"boardSize=\"32767\""}},
         {OneWorld(LevelElement(0, {{"id", "1.5"}})), {"<level>", "id=\"1.5\""}},
         {OneWorld(LevelElement(0, {{"withRotation", "yes"}})), {"withRotation=\"yes\""}},
         {"<root><difficultLevel><levels/></difficultLevel></root>",
@@ -100,6 +105,9 @@ TEST(CatalogueReader, EveryFaultFailsTheWholeLoadNamingWhereAndWhat) {
         {"<root><difficultLevel id=\"0\"/></root>", {"<difficultLevel> has no <levels>"}},
         {"<root><level/></root>", {"no <difficultLevel>"}},
         {"<root><difficultLevel id=\"0\"><levels>", {"not well-formed"}},
+        // Cut off inside an attribute: pugixml places the fault past the end of the text.
+        {"<root>\n<difficultLevel id=\"0\"><levels>\n<level id=\"0\" board",
+         {"line 3", "not well-formed"}},
         {"\n\n" + OneWorld("\n" + LevelElement(0) + "\n" + LevelElement(1, {{"author", ""}})),
          {"line 5", "<level> has no attribute author"}},
     };
@@ -118,6 +126,13 @@ TEST(CatalogueReader, EveryFaultFailsTheWholeLoadNamingWhereAndWhat) {
                 EXPECT_THAT(e.what(), HasSubstr(mention)) << c.xml;
             }
         }
+    }
+}
+
+TEST(CatalogueReader, BoardSizesFromOneToNineAreLevels) {
+    for (const int size : {1, CatalogueReader::kMaxBoardSize}) {
+        const auto worlds = Read(OneWorld(LevelElement(0, {{"boardSize", std::to_string(size)}})));
+        EXPECT_EQ(worlds.at(0).levels.at(0).boardSize, size);
     }
 }
 

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const pellmark::DifficultLevel& world :
              pellmark::CatalogueReader::Read(text, "fuzz")) {
             for (const pellmark::Level& level : world.levels) {
-                if (level.boardSize < 1 || level.boardSize > 32767) {
+                if (level.boardSize < 1 ||
+                    level.boardSize > pellmark::CatalogueReader::kMaxBoardSize) {
                     __builtin_trap();
                 }
             }

@@ -13,6 +13,7 @@ TEST(LaunchOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(d.screenHeight, 800);
     EXPECT_EQ(d.appId, "zelmo.moravel2");
     EXPECT_EQ(d.scene, "MenuScene");
+    EXPECT_EQ(d.ads, AdsMode::Ok);
 
     const auto o =
         LaunchOptions::Parse({"--headless", "--screen", "1080x1920", "--app-id", "zelmo.kestrin",
@@ -29,13 +30,22 @@ TEST(LaunchOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(o.scene, "GameScene");
     EXPECT_EQ(o.level, 3);
     EXPECT_EQ(o.script, "-");
+
+    for (const auto& [word, mode] : {std::pair{"ok", AdsMode::Ok},
+                                     {"slow", AdsMode::Slow},
+                                     {"fail", AdsMode::Fail},
+                                     {"off", AdsMode::Off}}) {
+        EXPECT_EQ(LaunchOptions::Parse({"--ads", word}).ads, mode) << word;
+    }
 }
 
 TEST(LaunchOptionsTest, BadInputIsAUsageErrorNamingIt) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"},        {"--screen", "480"}, {"--screen", "0x800"}, {"--screen", "ax1"},
-        {"--seed", "-1"}, {"--level", "x"},    {"--scene", "Menu"},   {"--headless"},
-        {"--log"},        {"--level", "-2"},   {"--script", "-"},     {"--screen", "480x800x2"}};
+        {"--fly"},           {"--screen", "480"}, {"--screen", "0x800"},
+        {"--screen", "ax1"}, {"--seed", "-1"},    {"--level", "x"},
+        {"--scene", "Menu"}, {"--headless"},      {"--log"},
+        {"--level", "-2"},   {"--script", "-"},   {"--screen", "480x800x2"},
+        {"--ads", "OK"},     {"--ads", ""},       {"--ads"}};
     for (const auto& args : bad) {
         try {
             LaunchOptions::Parse(args);

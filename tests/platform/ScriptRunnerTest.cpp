@@ -78,9 +78,28 @@ TEST_F(ScriptRunnerTest, StateLinesAreJsonAndShotsGetTheRestOfTheLine) {
     EXPECT_EQ(shots, (std::vector<std::string>{"out dir/my shot.png"}));
 }
 
+TEST_F(ScriptRunnerTest, TheLongestFrameAndAZeroCountAreAllowed) {
+    EXPECT_EQ(Run("dt 3600000\nframe\nframe 0\ndt 0\nframe\n"), 0) << err.str();
+    EXPECT_EQ(frames, (std::vector<std::string>{"0,800 dt=3600000", "0,800 dt=0"}));
+}
+
+TEST_F(ScriptRunnerTest, TextThatIsNotUtf8StillMakesAJsonStateLine) {
+    // A Latin-1 "é" and a lone continuation byte, as a catalogue in another encoding gives them.
+    fake.engine.AddStateContributor(
+        [](nlohmann::json& state) { state["text"] = std::string("caf\xe9 \x80!"); });
+    EXPECT_EQ(Run("state\n"), 0) << err.str();
+    const auto state = nlohmann::json::parse(out.str());
+    EXPECT_EQ(state["text"], "caf\xef\xbf\xbd \xef\xbf\xbd!");
+}
+
 TEST_F(ScriptRunnerTest, MalformedLinesEndTheRunNamingTheLine) {
-    const char* bad[] = {"jump",  "down 10",       "down 10 x", "frame -1",  "frame 1.5", "dt",
-                         "dt -4", "back sideways", "up 10",     "state now", "shot"};
+    // Numbers that are not finite, or too large for the game's millisecond clock or for a count
+    // of frames, are as malformed as words.
+    const char* bad[] = {"jump",        "down 10",     "down 10 x",     "frame -1",  "frame 1.5",
+                         "dt",          "dt -4",       "back sideways", "up 10",     "state now",
+                         "shot",        "dt nan",      "dt inf",        "dt -inf",   "dt infinity",
+                         "dt 3600001",  "dt 1e30",     "frame nan",     "frame inf", "frame 1e20",
+                         "down nan 10", "move 10 inf", "up inf 3"};
     for (const char* line : bad) {
         err.str("");
         frames.clear();

@@ -56,8 +56,27 @@ private:
     int m_id;
 };
 
-StandInAds::StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log)
-    : m_clock(clock), m_resources(resources), m_app(app), m_log(log) {}
+// With no ad service the game's calls go nowhere: nothing loads, nothing shows, nothing answers.
+class StandInAds::AbsentBanner : public IBannerView {
+public:
+    void SetListener(AdListener /*listener*/) override {}
+    void LoadAd(const AdRequest& /*request*/) override {}
+    void Show() override {}
+    void Hide() override {}
+    float GetHeightInPixels() const override { return 0.0f; }
+};
+
+class StandInAds::AbsentInterstitial : public IInterstitialAd {
+public:
+    void SetListener(AdListener /*listener*/) override {}
+    void LoadAd(const AdRequest& /*request*/) override {}
+    bool IsLoaded() const override { return false; }
+    void Show() override {}
+};
+
+StandInAds::StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log,
+                       AdsMode mode)
+    : m_clock(clock), m_resources(resources), m_app(app), m_log(log), m_mode(mode) {}
 
 void StandInAds::AttachTo(Engine& engine) {
     m_screen = &engine;
@@ -69,12 +88,18 @@ void StandInAds::Initialize(const std::string& /*applicationId*/) {}
 
 std::unique_ptr<IBannerView> StandInAds::CreateBanner(const std::string& /*adUnitId*/, AdSize size,
                                                       AdPosition /*position*/) {
+    if (m_mode == AdsMode::Off) {
+        return std::make_unique<AbsentBanner>();
+    }
     // An anchored adaptive banner is about a sixth as high as it is wide, and never under 50.
     const float height = std::max(50.0f, std::round(static_cast<float>(size.width) * 0.15625f));
     return std::make_unique<Banner>(*this, Add(false), height);
 }
 
 std::unique_ptr<IInterstitialAd> StandInAds::CreateInterstitial(const std::string& /*adUnitId*/) {
+    if (m_mode == AdsMode::Off) {
+        return std::make_unique<AbsentInterstitial>();
+    }
     return std::make_unique<Interstitial>(*this, Add(true));
 }
 
@@ -99,7 +124,12 @@ void StandInAds::Load(int adId) {
         return;
     }
     ad.loading = true;
-    Queue(adId, AdNotification::Loaded, kLoadSeconds);
+    if (m_mode == AdsMode::Fail) {
+        Queue(adId, AdNotification::FailedToLoad, kLoadSeconds);
+    } else {
+        Queue(adId, AdNotification::Loaded,
+              m_mode == AdsMode::Slow ? kSlowLoadSeconds : kLoadSeconds);
+    }
 }
 
 void StandInAds::ShowFullScreen(int adId) {
@@ -137,12 +167,13 @@ void StandInAds::Deliver(int adId, AdNotification notification) {
     if (it == m_ads.end()) {
         return;  // destroyed by an earlier listener of this frame
     }
-    if (notification == AdNotification::Loaded) {
+    if (notification == AdNotification::Loaded || notification == AdNotification::FailedToLoad) {
         it->second.loading = false;
-        it->second.loaded = true;
+        it->second.loaded = notification == AdNotification::Loaded;
     }
     try {
-        NotifyAdListener(it->second.listener, notification);
+        NotifyAdListener(it->second.listener, notification,
+                         notification == AdNotification::FailedToLoad ? kFailureMessage : "");
     } catch (const std::exception& e) {
         m_log.Write(std::string("error in the listener of an ad: ") + e.what());
     }
@@ -268,7 +299,8 @@ void StandInAds::DescribeState(nlohmann::json& state) const {
         if (ad == nullptr) {
             return nullptr;
         }
-        return {{"shown", ad->shown}, {"loaded", ad->loaded}};
+        // A banner asked to show before its ad has come is still an empty strip.
+        return {{"shown", ad->shown && ad->loaded}, {"loaded", ad->loaded}};
     };
     state["ads"] = {{"banner", describe(Newest(false))}, {"interstitial", describe(Newest(true))}};
     if (OnScreen() != nullptr) {

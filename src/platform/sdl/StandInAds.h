@@ -1,7 +1,8 @@
 // StandInAds: the ad service of desktop and headless runs, offline. Ads load after a short while
 // of game time and answer with the notifications a phone's service sends; the full-screen ad is
 // a house ad for the maker's other games that the player closes; banners take no room and draw
-// nothing. Nothing goes to the network.
+// nothing. Nothing goes to the network. Its mode plays the ways a real service lets a game down:
+// slow loads, loads that always fail, or no service at all.
 #pragma once
 
 #include <map>
@@ -12,15 +13,23 @@
 #include "platform/Ads.h"
 #include "platform/AppServices.h"
 #include "platform/Engine.h"
+#include "platform/LaunchOptions.h"
 
 namespace pellmark::sdl {
 
 class StandInAds : public IAds, public EngineHook {
 public:
-    // How long a load takes, in seconds of the game's clock.
+    // How long a load takes, in seconds of the game's clock: in the modes Ok and Fail (which then
+    // answers with the failure), and in the mode Slow.
     static constexpr double kLoadSeconds = 0.5;
+    static constexpr double kSlowLoadSeconds = 5.0;
+    // The reason a failed load gives.
+    static constexpr const char* kFailureMessage =
+        "No fill: the offline ads always fail (--ads fail)";
 
-    StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log);
+    // In the mode Off the ads the game creates are empty handles that never load or show.
+    StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log,
+               AdsMode mode = AdsMode::Ok);
 
     // Runs beside the engine's scenes and adds "ads" to its state.
     void AttachTo(Engine& engine);
@@ -37,8 +46,9 @@ public:
     void Release(Vector2 pos) override;
     void DrawOver(IGui& gui) override;
 
-    // "ads": the newest banner and full-screen ad, or null. While the house ad is up, its two
-    // buttons are the only clickables.
+    // "ads": the newest banner and full-screen ad, or null (always null in the mode Off); an ad
+    // counts as shown only once it has loaded. While the house ad is up, its two buttons are the
+    // only clickables.
     void DescribeState(nlohmann::json& state) const;
 
     // Where the house ad's parts lie on a screen of this size.
@@ -53,6 +63,8 @@ public:
 private:
     class Banner;
     class Interstitial;
+    class AbsentBanner;
+    class AbsentInterstitial;
 
     struct AdState {
         bool fullScreen = false;
@@ -87,6 +99,7 @@ private:
     IResources& m_resources;
     IAppServices& m_app;
     ILog& m_log;
+    AdsMode m_mode;
     const IScreen* m_screen = nullptr;
     std::map<int, AdState> m_ads;
     std::vector<Pending> m_pending;

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdl/SdlTestSupport.h"
@@ -10,6 +11,7 @@
 namespace pellmark::sdl::test {
 namespace {
 
+using pellmark::test::ReadWholeFile;
 using pellmark::test::TempDir;
 using pellmark::test::WriteWholeFile;
 
@@ -78,6 +80,8 @@ TEST_F(EndToEndTest, BadCommandLinesExitWithStatus2AndTheUsage) {
         {"--bogus"},
         {"--screen", "wide"},
         {"--headless", "--script", (work / "missing.txt").string()},
+        // The catalogue has one level.
+        {"--level", "1", "--headless", "--script", Script("state\n")},
     };
     for (const auto& args : cases) {
         const auto run = RunGame(Args(args));
@@ -122,6 +126,109 @@ TEST_F(EndToEndTest, StartUpFailuresExitWithStatus1AndSayWhatIsWrong) {
         EXPECT_TRUE(run.lines.empty());
         EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
     }
+}
+
+TEST_F(EndToEndTest, AnUnknownAppIdentifierIsRefusedNamingTheFourApps) {
+    for (const std::string id : {"zelmo.KESTRIN", "zelmo.moravel", "other.app", ""}) {
+        const auto run =
+            RunGame(Args({"--app-id", id, "--headless", "--script", Script("state\n")}));
+        EXPECT_EQ(run.status, 2) << id << ": " << run.errors;
+        EXPECT_TRUE(run.lines.empty()) << id;
+        EXPECT_NE(run.errors.find("\"" + id + "\""), std::string::npos) << run.errors;
+        for (const char* known :
+             {"zelmo.moravel2", "zelmo.kestrin", "zelmo.larvok", "zelmo.ormund"}) {
+            EXPECT_NE(run.errors.find(known), std::string::npos) << run.errors;
+        }
+        EXPECT_FALSE(std::filesystem::exists(data / "saves")) << "nothing is written: " << id;
+    }
+}
+
+// A catalogue on several lines, so that faults have a line to be found on.
+std::string CatalogueWith(const std::string& boardSize) {
+    return "<?xml version=\"1.0\"?>\n<catalogue>\n<difficultLevel id=\"0\"><levels>\n"
+           "<level id=\"0\" boardSize=\"" +
+           boardSize +
+           "\" withRotation=\"false\" withTimer=\"false\"\n"
+           "  prompt=\"\" author=\"A\" paintingName=\"P\" stayLocked=\"false\" />\n"
+           "</levels></difficultLevel>\n</catalogue>\n";
+}
+
+TEST_F(EndToEndTest, ACatalogueThatCannotBePlayedStopsTheStartSayingWhatIsWrong) {
+    const auto catalogue = assets / "xml" / "levels.xml";
+    const std::string good = CatalogueWith("2");
+    struct Case {
+        std::string name;
+        std::function<void()> damage;
+        std::vector<std::string> mentions;
+    };
+    const auto write = [&](const std::string& text) {
+        return [&catalogue, text] { WriteWholeFile(catalogue, text); };
+    };
+    const Case cases[] = {
+        {"missing", [&] { std::filesystem::remove(catalogue); }, {"is missing"}},
+        {"a directory",
+         [&] {
+             std::filesystem::remove(catalogue);
+             std::filesystem::create_directory(catalogue);
+         },
+         {"is a directory"}},
+        {"empty", write(""), {"is empty"}},
+        {"truncated", write(good.substr(0, good.size() * 6 / 10)), {"line 5", "not well-formed"}},
+        {"garbage", write("\x89PNG\r\n\x1a\n\x01\x02"), {"not well-formed"}},
+        {"boardSize three",
+         write(CatalogueWith("three")),
+         {"line 4", "<level>", "boardSize=\"three\""}},
+        {"boardSize 0", write(CatalogueWith("0")), {"line 4", "boardSize=\"0\""}},
+        {"boardSize -3", write(CatalogueWith("-3")), {"boardSize=\"-3\""}},
+        {"boardSize 32767", write(CatalogueWith("32767")), {"boardSize=\"32767\"", "1 to 9"}},
+        {"no world", write("<catalogue>\n<levels/>\n</catalogue>\n"), {"no <difficultLevel>"}},
+        {"no level",
+         write("<catalogue><difficultLevel id=\"0\"><levels/></difficultLevel></catalogue>"),
+         {"has no <level>"}},
+    };
+    const std::string progress = "<SaveData>kept as it is</SaveData>";
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(catalogue);
+        WriteWholeFile(catalogue, good);
+        c.damage();
+        std::filesystem::remove_all(data / "saves");
+        std::filesystem::create_directories(data / "saves");
+        WriteWholeFile(data / "saves" / "PellmarkSaveData.xml", progress);
+        // Headless and windowed alike; the windowed run would otherwise say it has no display.
+        for (const bool headless : {true, false}) {
+            SCOPED_TRACE(c.name + (headless ? ", headless" : ", windowed"));
+            const auto run = headless ? RunGame(Args({"--headless", "--script", Script("state\n")}))
+                                      : RunGame(Args({}), {{"SDL_VIDEODRIVER", "offscreen"}});
+            EXPECT_EQ(run.status, 1) << run.errors;
+            EXPECT_TRUE(run.lines.empty());
+            EXPECT_NE(run.errors.find(catalogue.string()), std::string::npos) << run.errors;
+            for (const std::string& mention : c.mentions) {
+                EXPECT_NE(run.errors.find(mention), std::string::npos) << run.errors;
+            }
+            EXPECT_EQ(run.errors.find("display"), std::string::npos) << run.errors;
+        }
+        EXPECT_EQ(ReadWholeFile(data / "saves" / "PellmarkSaveData.xml"), progress) << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "saves"),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.name << ": nothing else is written";
+    }
+}
+
+TEST_F(EndToEndTest, CatalogueTextThatIsNotUtf8StillGivesJsonStateLines) {
+    // The hint in Latin-1, as a catalogue saved in another encoding carries it.
+    WriteWholeFile(
+        assets / "xml" / "levels.xml",
+        "<catalogue><difficultLevel id=\"0\"><levels><level id=\"0\" boardSize=\"1\" "
+        "withRotation=\"false\" withTimer=\"false\" prompt=\"Caf\xe9\" author=\"A\" "
+        "paintingName=\"P\" stayLocked=\"false\" /></levels></difficultLevel></catalogue>");
+    const auto run =
+        RunGame(Args({"--headless", "--scene", "GameScene", "--script", Script("frame\nstate\n")}));
+
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    const auto state = nlohmann::json::parse(run.lines[0]);
+    EXPECT_EQ(state["hint"]["text"], "Caf\xef\xbf\xbd");
 }
 
 TEST_F(EndToEndTest, WithoutAssetsOptionTheGeneratedAssetsAreUsedOrMissedClearly) {

@@ -83,6 +83,7 @@ public:
         for (const auto& sound : state["sounds"]) {
             heard.push_back(sound.get<std::string>());
         }
+        NoteAds(state);
         return state;
     }
     // A tap in the middle of the clickable of that name.
@@ -126,8 +127,29 @@ public:
 
     // Every sound effect the state lines reported, in order.
     std::vector<std::string> heard;
+    // Whether any state line showed the banner, or the full-screen ad up.
+    bool sawBanner = false;
+    bool sawFullScreenAd = false;
 
 private:
+    // An ad is on the screen only once it has loaded; the full-screen ad's buttons only while
+    // it is up.
+    void NoteAds(const json& state) {
+        const json& banner = state["ads"]["banner"];
+        const json& fullScreen = state["ads"]["interstitial"];
+        for (const json* ad : {&banner, &fullScreen}) {
+            if (!ad->is_null() && (*ad)["shown"] == true && (*ad)["loaded"] != true) {
+                ADD_FAILURE() << "an ad shown before it loaded: " << state["ads"];
+            }
+        }
+        const bool fullScreenUp = !fullScreen.is_null() && fullScreen["shown"] == true;
+        if (Clickable(state, "close-ad").has_value() != fullScreenUp) {
+            ADD_FAILURE() << "the ad's buttons and the ad disagree: " << state.dump();
+        }
+        sawBanner = sawBanner || (!banner.is_null() && banner["shown"] == true);
+        sawFullScreenAd = sawFullScreenAd || fullScreenUp;
+    }
+
     static std::vector<std::string> Arguments(const std::string& dataDir,
                                               const std::vector<std::string>& extra) {
         std::vector<std::string> args{"--headless", "--assets", PELLMARK_ASSETS_DIR,
@@ -308,10 +330,25 @@ TEST_F(ShippedGameTest, AScriptSolvesLevelZeroFromWhatStateSays) {
     EXPECT_NE(saved.find("RESOLVED"), std::string::npos);
 }
 
+// The whole game in each mode of the offline ads: the game does not depend on them.
+struct AdsCase {
+    std::string mode;
+    // Whether the banner, the full-screen ad must come, or must not; null where either is fine.
+    std::optional<bool> banner, fullScreenAd;
+};
+
+void PrintTo(const AdsCase& c, std::ostream* out) {
+    *out << "--ads " << c.mode;
+}
+
+class WholeGameTest : public ShippedGameTest, public ::testing::WithParamInterface<AdsCase> {};
+
 // Every playable level of the catalogue in a row, through the rating requests and the
-// full-screen ads between levels, to the finish panel after the last one.
-TEST_F(ShippedGameTest, TheWholeGamePlaysThroughToTheFinishPanel) {
-    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
+// full-screen ads between levels, to the finish panel after the last one, every level saved.
+TEST_P(WholeGameTest, TheWholeGamePlaysThroughToTheFinishPanel) {
+    const AdsCase& ads = GetParam();
+    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0",
+                                 "--ads", ads.mode});
     constexpr int kPlayable = 18;  // the last two levels stay locked
     for (int level = 0; level < kPlayable; ++level) {
         SCOPED_TRACE(level);
@@ -336,10 +373,32 @@ TEST_F(ShippedGameTest, TheWholeGamePlaysThroughToTheFinishPanel) {
     for (int level = 0; level < kPlayable; ++level) {
         EXPECT_EQ(state["progress"]["levels"][level], "RESOLVED") << level;
     }
+    const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
+    size_t resolved = 0;
+    for (size_t at = 0; (at = saved.find("<state>RESOLVED</state>", at)) != std::string::npos;
+         ++at) {
+        ++resolved;
+    }
+    EXPECT_EQ(resolved, static_cast<size_t>(kPlayable)) << saved;
+    if (ads.banner) {
+        EXPECT_EQ(game.sawBanner, *ads.banner);
+    }
+    if (ads.fullScreenAd) {
+        EXPECT_EQ(game.sawFullScreenAd, *ads.fullScreenAd);
+    }
     state = game.Tap(state, "back");
     EXPECT_EQ(state["scene"], "MenuScene");
     EXPECT_EQ(state["window"], "Levels");
 }
+
+// A slow banner comes within the first level; whether a slow full-screen ad is in time depends
+// on how long its level takes.
+INSTANTIATE_TEST_SUITE_P(AdsModes, WholeGameTest,
+                         ::testing::Values(AdsCase{"ok", true, true},
+                                           AdsCase{"slow", true, std::nullopt},
+                                           AdsCase{"fail", false, false},
+                                           AdsCase{"off", false, false}),
+                         [](const auto& info) { return info.param.mode; });
 
 }  // namespace
 }  // namespace pellmark::sdl::test

@@ -16,10 +16,9 @@
 namespace pellmark::sdl::test {
 namespace {
 
-// The stand-ins beside an engine whose only scene is empty.
-class StandInAdsTest : public ::testing::Test {
-protected:
-    StandInAdsTest() {
+// The stand-ins in one mode beside an engine whose only scene is empty.
+struct AdsRig {
+    explicit AdsRig(AdsMode mode) : ads{clock, resources, app, log, mode} {
         ads.AttachTo(engine);
         analytics.AttachTo(engine);
         engine.RegisterScene("Empty", [](Scene&, Platform&) {});
@@ -30,7 +29,10 @@ protected:
 
     // A listener that writes down what it hears.
     AdListener Recorder() {
-        return [this](AdNotification n, const std::string&) { heard.push_back(n); };
+        return [this](AdNotification n, const std::string& message) {
+            heard.push_back(n);
+            messages.push_back(message);
+        };
     }
 
     LinesLog log;
@@ -39,11 +41,17 @@ protected:
     RecordingAudio audio{clock};
     SdlResources resources{"/nonexistent", log};
     RandomSource random = RandomSource::FromSeed(1);
-    StandInAds ads{clock, resources, app, log};
+    StandInAds ads;
     StandInAnalytics analytics{log, true};
     Engine engine{EngineServices{clock, resources, audio, app, log, random, ads, analytics}, 480,
                   800};
     std::vector<AdNotification> heard;
+    std::vector<std::string> messages;
+};
+
+class StandInAdsTest : public ::testing::Test, protected AdsRig {
+protected:
+    StandInAdsTest() : AdsRig(AdsMode::Ok) {}
 };
 
 TEST_F(StandInAdsTest, AnAdLoadsHalfASecondOfGameTimeLaterAtTheStartOfAFrame) {
@@ -53,7 +61,8 @@ TEST_F(StandInAdsTest, AnAdLoadsHalfASecondOfGameTimeLaterAtTheStartOfAFrame) {
     banner->Show();
     EXPECT_TRUE(heard.empty()) << "nothing is heard from inside the game's own call";
     EXPECT_EQ(engine.State()["ads"]["banner"],
-              nlohmann::json({{"shown", true}, {"loaded", false}}));
+              nlohmann::json({{"shown", false}, {"loaded", false}}))
+        << "an empty banner is not shown";
 
     Frame();
     EXPECT_TRUE(heard.empty());
@@ -99,6 +108,77 @@ TEST_F(StandInAdsTest, AFullScreenAdShowsOnlyOnceLoadedAndOnlyOnce) {
     EXPECT_EQ(heard,
               (std::vector<AdNotification>{AdNotification::Loaded, AdNotification::Opening}));
     EXPECT_EQ(engine.State()["ads"]["interstitial"]["shown"], true);
+}
+
+// Each mode, by what a banner and a full-screen ad hear after one second and after six, and
+// what the state says of them: shown only once loaded, and nothing at all with no service.
+TEST(StandInAdsModes, EachModeAnswersLoadsAsARealServiceCanAndShowsOnlyWhatLoaded) {
+    using N = AdNotification;
+    const nlohmann::json none = {{"banner", nullptr}, {"interstitial", nullptr}};
+    const nlohmann::json waiting = {{"banner", {{"shown", false}, {"loaded", false}}},
+                                    {"interstitial", {{"shown", false}, {"loaded", false}}}};
+    const nlohmann::json loaded = {{"banner", {{"shown", true}, {"loaded", true}}},
+                                   {"interstitial", {{"shown", false}, {"loaded", true}}}};
+    struct Case {
+        AdsMode mode;
+        std::vector<N> afterOneSecond, afterSixSeconds;
+        nlohmann::json stateAfterOne, stateAfterSix;
+    };
+    const Case cases[] = {
+        {AdsMode::Ok, {N::Loaded, N::Loaded}, {N::Loaded, N::Loaded}, loaded, loaded},
+        {AdsMode::Slow, {}, {N::Loaded, N::Loaded}, waiting, loaded},
+        {AdsMode::Fail,
+         {N::FailedToLoad, N::FailedToLoad},
+         {N::FailedToLoad, N::FailedToLoad},
+         waiting,
+         waiting},
+        {AdsMode::Off, {}, {}, none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        AdsRig rig(c.mode);
+        auto banner = rig.ads.CreateBanner("unit", AdSize{480}, AdPosition::Bottom);
+        auto interstitial = rig.ads.CreateInterstitial("unit");
+        banner->SetListener(rig.Recorder());
+        interstitial->SetListener(rig.Recorder());
+        banner->LoadAd({});
+        banner->Show();
+        interstitial->LoadAd({});
+
+        for (int i = 0; i < 4; ++i) {
+            rig.Frame();
+        }
+        EXPECT_EQ(rig.heard, c.afterOneSecond);
+        EXPECT_EQ(rig.engine.State()["ads"], c.stateAfterOne);
+        for (int i = 0; i < 20; ++i) {
+            rig.Frame();
+        }
+        EXPECT_EQ(rig.heard, c.afterSixSeconds);
+        EXPECT_EQ(rig.engine.State()["ads"], c.stateAfterSix);
+
+        // Only a full-screen ad that has loaded comes up when the game asks for it.
+        interstitial->Show();
+        rig.Frame();
+        const nlohmann::json up = {{"shown", true}, {"loaded", true}};
+        EXPECT_EQ(rig.engine.State()["ads"]["interstitial"],
+                  c.stateAfterSix == loaded ? up : c.stateAfterSix["interstitial"]);
+        for (const std::string& message : rig.messages) {
+            EXPECT_EQ(message.empty(), c.mode != AdsMode::Fail) << message;
+        }
+    }
+}
+
+TEST(StandInAdsModes, AFailedLoadCanBeAskedForAgainAndFailsAgain) {
+    AdsRig rig(AdsMode::Fail);
+    auto interstitial = rig.ads.CreateInterstitial("unit");
+    interstitial->SetListener(rig.Recorder());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        interstitial->LoadAd({});
+        rig.Frame(1.0f);
+    }
+    EXPECT_EQ(rig.heard, (std::vector<AdNotification>{AdNotification::FailedToLoad,
+                                                      AdNotification::FailedToLoad}));
+    EXPECT_FALSE(interstitial->IsLoaded());
 }
 
 TEST(StandInAnalyticsTest, EventsGoToTheLogOnlyWhenTheRunAsksForIt) {
