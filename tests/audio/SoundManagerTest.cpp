@@ -251,7 +251,7 @@ TEST_F(MissingSongTest, SongThatCannotBeLoadedCountsAsEndedAndTheSequenceGoesOn)
     StoreProgress(1);
     fake.engine.Start(kMenu);
     EXPECT_EQ(PlayingSong(), "");
-    EXPECT_EQ(StoredSongIndex(), 2);
+    EXPECT_EQ(StoredSongIndex(), 1) << "a song that cannot play is not stored";
     Frame();  // noticed
     EXPECT_EQ(PlayingSong(), "");
     Frame();  // acted on

@@ -253,7 +253,8 @@ TEST_F(ProgressFileTest, StateReportsTheRecordOnlyOnceItExists) {
     LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
     DescribeProgress(state);
     EXPECT_EQ(state["progress"], nlohmann::json::parse(R"({"sound": false, "music": true,
-        "lastSongIndex": 5, "appRated": false, "levels": ["RESOLVED", "OPEN", "LOCKED"]})"));
+        "lastSongIndex": 5, "appRated": false, "unsaved": false,
+        "levels": ["RESOLVED", "OPEN", "LOCKED"]})"));
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(SaveDataFile, AFaultNamesFileElementAndValueAndKeepsWhatWasReadBefore) {
         {"<id>2</id><state>OPEN</state>", "<id>2</id><state>DONE</state>", "holds \"DONE\"", 1, 2,
          true},
         {"<id>3</id>", "", "<level> has no <id>", 1, 3, true},
-        {"</levels></difficultLevel>", "", "not well-formed", 0, 0, false},
+        // Cut open before its end: the whole entries in front of the fault are read.
+        {"</levels></difficultLevel>", "", "not well-formed", 1, 5, true},
         {"<dfficultLevels>", "<progress>", "not well-formed", 0, 0, false},
     };
     for (const Case& c : cases) {
