@@ -42,9 +42,7 @@ std::vector<pugi::xml_node> XmlSource::ParseRoots(pugi::xml_document& document,
         document.load_buffer(m_text.data(), m_text.size(), pugi::parse_default);
     if (!result) {
         m_cutFault = Where(result.offset) + ": not well-formed XML (" + result.description() + ")";
-        const size_t end = std::min(static_cast<size_t>(std::max<std::ptrdiff_t>(result.offset, 0)),
-                                    m_text.size());
-        m_leftOpen = ElementsLeftOpen(document, end);
+        m_leftOpen = ElementsLeftOpen(document);
     }
     std::vector<pugi::xml_node> roots = Descendants(document, rootName);
     // A file without it holds nothing we know; keeping it aside is safer than overwriting it.
@@ -63,10 +61,9 @@ void XmlSource::ThrowIfCut() const {
 }
 
 // The last node of the tree and its ancestors are the ones the fault may have cut open. An
-// element among them was closed when its end tag stands in the text before the fault, right
-// after its last child (white space between is allowed).
-std::vector<pugi::xml_node> XmlSource::ElementsLeftOpen(const pugi::xml_document& document,
-                                                        size_t end) const {
+// element among them was closed when its end tag follows right after its last child (white
+// space between is allowed).
+std::vector<pugi::xml_node> XmlSource::ElementsLeftOpen(const pugi::xml_document& document) const {
     std::vector<pugi::xml_node> chain;
     pugi::xml_node last = document;
     while (last.last_child()) {
@@ -76,7 +73,9 @@ std::vector<pugi::xml_node> XmlSource::ElementsLeftOpen(const pugi::xml_document
         }
     }
     std::reverse(chain.begin(), chain.end());
-    const std::string_view text(m_text.data(), end);
+    // Only end tags and white space are passed over, which the parser would have taken too: the
+    // walk cannot run past the fault.
+    const std::string_view text(m_text);
     // Where the content of the innermost element ends, as far as the text shows.
     size_t at = std::string_view::npos;
     if (last.type() == pugi::node_element) {

@@ -70,9 +70,8 @@ private:
     auto AttributeValue(pugi::xml_node element, const char* name, Parser parse,
                         const char* expected) const;
     std::string Where(std::ptrdiff_t offset) const;
-    // After a parse that stopped at `end`: the elements still open there, innermost first.
-    std::vector<pugi::xml_node> ElementsLeftOpen(const pugi::xml_document& document,
-                                                 size_t end) const;
+    // After a parse that stopped at a fault: the elements still open there, innermost first.
+    std::vector<pugi::xml_node> ElementsLeftOpen(const pugi::xml_document& document) const;
     bool LeftOpen(pugi::xml_node element) const;
 
     std::string m_name;
