@@ -219,6 +219,10 @@ void GameProcess::Send(const std::string& text) {
     }
 }
 
+void GameProcess::Signal(int signal) {
+    ::kill(m_pid, signal);
+}
+
 void GameProcess::CloseInput() {
     if (m_in >= 0) {
         ::close(m_in);

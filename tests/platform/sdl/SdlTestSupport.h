@@ -56,6 +56,8 @@ public:
     std::optional<std::string> ReadLine(int timeoutMs = 10000);
     // Every line until standard output ends.
     std::vector<std::string> ReadAllLines();
+    // Sends the game a signal, as a system that stops it would.
+    void Signal(int signal);
     // Waits for the exit; the exit status, or -1 for a crash (a signal).
     int Wait();
     std::string Errors() const;
