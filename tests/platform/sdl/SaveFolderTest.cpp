@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/sdl/SdlTestSupport.h"
 #include "support/TempDir.h"
@@ -36,15 +34,6 @@ json StateAfter(GameProcess& game, const std::string& commands) {
     return json::parse(*line);
 }
 
-std::optional<json> Clickable(const json& state, const std::string& name) {
-    for (const auto& c : state["clickables"]) {
-        if (c["name"] == name) {
-            return c;
-        }
-    }
-    return std::nullopt;
-}
-
 // Closes level 0's hint and drags a tray piece in sight onto its own cell, a finger step of 20
 // pixels a frame; returns the state after it has come to rest.
 json PlaceAPiece(GameProcess& game) {
@@ -66,15 +55,7 @@ json PlaceAPiece(GameProcess& game) {
             state["board"]["x"].get<double>() + (piece["correct"][0].get<double>() + 0.5) * cell;
         const double ty =
             state["board"]["y"].get<double>() + (piece["correct"][1].get<double>() + 0.5) * cell;
-        std::ostringstream script;
-        script << "down " << fx << " " << fy << "\nframe\n";
-        const int steps = std::max(1, static_cast<int>(std::hypot(tx - fx, ty - fy) / 20));
-        for (int k = 1; k <= steps; ++k) {
-            script << "move " << fx + (tx - fx) * k / steps << " " << fy + (ty - fy) * k / steps
-                   << "\n";
-        }
-        script << "up\nframe 60";
-        return StateAfter(game, script.str());
+        return StateAfter(game, DragCommands(fx, fy, tx, ty) + "\nframe 60");
     }
     ADD_FAILURE() << "no tray piece in sight: " << state.dump();
     return state;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,12 @@ private:
     std::filesystem::path m_errorsFile;
     std::optional<int> m_status;
 };
+
+// The clickable of that name in a `state` line, if it is there.
+std::optional<nlohmann::json> Clickable(const nlohmann::json& state, const std::string& name);
+// Script lines for a press at `from`, a finger moving 20 pixels a frame to `to`, and the release
+// there (no new line after the last).
+std::string DragCommands(double fromX, double fromY, double toX, double toY);
 
 // The whole run in one call: arguments in, exit status, output lines and errors out.
 struct RunResult {

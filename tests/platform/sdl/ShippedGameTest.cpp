@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/sdl/SdlTestSupport.h"
 #include "support/TempDir.h"
@@ -48,16 +47,6 @@ std::string WithLevelState(std::string saved, int index, const std::string& stat
     const size_t from = saved.find("<state>", at) + 7;
     saved.replace(from, saved.find("</state>", from) - from, state);
     return saved;
-}
-
-// The clickable of that name in a state line, if it is there.
-std::optional<json> Clickable(const json& state, const std::string& name) {
-    for (const auto& c : state["clickables"]) {
-        if (c["name"] == name) {
-            return c;
-        }
-    }
-    return std::nullopt;
 }
 
 // A driven run: each command's `state` line is read before the next command is chosen, as a
@@ -112,17 +101,7 @@ public:
         return state;
     }
     // A press at `from`, a finger moving 20 pixels a frame to `to`, and the release there.
-    void Drag(double fx, double fy, double tx, double ty) {
-        std::ostringstream script;
-        script << "down " << fx << " " << fy << "\nframe\n";
-        const int steps = std::max(1, static_cast<int>(std::hypot(tx - fx, ty - fy) / 20));
-        for (int k = 1; k <= steps; ++k) {
-            script << "move " << fx + (tx - fx) * k / steps << " " << fy + (ty - fy) * k / steps
-                   << "\n";
-        }
-        script << "up";
-        After(script.str());
-    }
+    void Drag(double fx, double fy, double tx, double ty) { After(DragCommands(fx, fy, tx, ty)); }
 
     // Every sound effect the state lines reported, in order.
     std::vector<std::string> heard;
