@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdl/SdlTestSupport.h"
@@ -285,6 +286,29 @@ TEST_F(ShippedGameTest, AScriptSolvesLevelZeroFromWhatStateSays) {
     EXPECT_EQ(std::count(game.heard.begin(), game.heard.end(), "LEVEL_RESOLVED"), 1);
     const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
     EXPECT_NE(saved.find("RESOLVED"), std::string::npos);
+}
+
+// A directory where the progress file should be makes every write of it fail, as full storage
+// would: the level end goes on all the same, and the solved level reaches the file once writes
+// get through again, at the next level's start.
+TEST_F(ShippedGameTest, ASolvedLevelThatCannotBeSavedEndsAsUsualAndIsSavedLater) {
+    std::filesystem::create_directory(data / "PellmarkSaveData.xml");
+    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
+    json state = SolveLevel(game);
+    ASSERT_TRUE(state["resolved"]);
+    EXPECT_EQ(std::count(game.heard.begin(), game.heard.end(), "LEVEL_RESOLVED"), 1);
+    state = game.After("frame 90");
+    ASSERT_EQ(state["panel"]["name"], "next-level");
+    EXPECT_EQ(state["progress"]["levels"][0], "RESOLVED");
+    EXPECT_EQ(state["progress"]["unsaved"], true);
+
+    std::filesystem::remove(data / "PellmarkSaveData.xml");
+    state = game.Tap(state, "next-level");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["progress"]["unsaved"], false);
+    const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
+    EXPECT_NE(saved.find("<level><id>0</id><state>RESOLVED</state></level>"), std::string::npos)
+        << saved;
 }
 
 // Every playable level of the catalogue in a row, through the rating requests and the
