@@ -348,7 +348,8 @@ void Game::SaveBlocksPosition() {
     if (!m_blocksManager->AnyBlockWasBrabbed()) {
         return;
     }
-    // Changed on a copy, so that a level that is not OPEN leaves the cached record as it is.
+    // Changed on a copy, which the manager caches whether or not its write succeeds; a level
+    // that is not OPEN leaves the cached record as it is.
     const BlocksPositionInWorld* cached =
         xml_manager->Load_BlocksPositionInTheWorld(actualDifficultLevelId);
     BlocksPositionInWorld positions =
