@@ -1,12 +1,16 @@
-// main: parses and checks the command line and the catalogue, then starts the game in a window or
-// as a scripted headless run.
+// main: parses and checks the command line and the catalogue, locks the save folder, then starts
+// the game in a window or as a scripted headless run.
 #include <iostream>
 #include <memory>
 
+#include "data/XML_Manager.h"
+#include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/AssetsRoot.h"
 #include "platform/sdl/HeadlessRun.h"
 #include "platform/sdl/LaunchChecks.h"
+#include "platform/sdl/SaveFolderLock.h"
+#include "platform/sdl/SdlAppServices.h"
 #include "platform/sdl/StreamLog.h"
 #include "platform/sdl/WindowedRun.h"
 
@@ -18,7 +22,7 @@ const std::vector<std::string> kAssetFolders = {PELLMARK_ASSETS_DIR, PELLMARK_IN
 // Checks what the command line and the assets say, then plays. Throws UsageError for bad
 // options or values; a catalogue that cannot be played fails here, before a window opens or a
 // save is touched, rather than at the first scene with nothing on the screen.
-int Play(const pellmark::LaunchOptions& options) {
+int Play(pellmark::LaunchOptions options) {
     using namespace pellmark;
     sdl::LaunchChecks::RequireKnownApp(options.appId);
     const auto assets = sdl::AssetsRoot::Find(options.assetsDir, kAssetFolders);
@@ -30,6 +34,23 @@ int Play(const pellmark::LaunchOptions& options) {
     const auto worlds = sdl::LaunchChecks::RequirePlayableCatalogue(*assets);
     sdl::LaunchChecks::RequireLevelInCatalogue(options.level, worlds);
     sdl::StreamLog log(options.logFile);
+    const std::string saveFolder = sdl::SdlAppServices::ResolveDataDir(options.dataDir);
+    options.dataDir = saveFolder;
+    const sdl::SaveFolderLock lock(saveFolder);
+    if (lock.HeldElsewhere()) {
+        std::cerr << "pellmark: the game is already running with the save folder \""
+                  << saveFolder << "\"\n";
+        return 1;
+    }
+    if (lock.Held()) {
+        // No other copy of the game writes here, so what a crash left can go.
+        for (const std::string& path :
+             files::RemoveStaleTemporaries(saveFolder, XML_Manager::IsSaveFileName)) {
+            log.Write("Removed \"" + path + "\", left by a run that ended while saving");
+        }
+    } else {
+        log.Write("Playing without a lock on the save folder: " + lock.Problem());
+    }
     std::unique_ptr<sdl::GameRun> run;
     if (options.headless) {
         run = std::make_unique<sdl::HeadlessRun>(options, *assets, log);

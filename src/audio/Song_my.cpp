@@ -52,6 +52,11 @@ void Song_my::SetProgress(float progress) {
     }
 }
 
+bool Song_my::IsPlaying() const {
+    return m_songPlayer != nullptr && song != nullptr && m_songPlayer->Clip() == song &&
+           m_songPlayer->IsPlaying();
+}
+
 void Song_my::Update() {
     if (m_songPlayer == nullptr) {
         return;

@@ -25,6 +25,9 @@ public:
     // Marks the song ended once the source is seen not playing (a pause counts too).
     void Update();
     bool IsSongsEnd() const { return m_songsEnd; }
+    // The source plays this song's clip now; false for a song without a clip or one that the
+    // source could not start.
+    bool IsPlaying() const;
 
     // The scene that owns the source is ending: from now on the song plays, pauses and reads
     // nothing.

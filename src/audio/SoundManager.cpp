@@ -1,8 +1,6 @@
 // SoundManager: effect registration per scene, the song sequence and the music switch.
 #include "audio/SoundManager.h"
 
-#include <exception>
-
 #include "audio/SoundManager_SceneObject.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
@@ -40,6 +38,7 @@ void SoundManager::InitSounds(bool gamePage, IAudioSource* soundsPlayer,
     m_songsPlayer = songsPlayer;
     soundList.clear();
     songList.clear();
+    m_songsFailedInRow = 0;
     if (gamePage) {
         AddSound(PICK_UP_BLOCK, Sounds::PickUpBlock);
         AddSound(LEVEL_RESOLVED, Sounds::LevelResolved);
@@ -140,20 +139,20 @@ void SoundManager::PlaySong(int index) {
     if (index < 0 || index >= static_cast<int>(songList.size())) {
         index = 0;
     }
-    record.lastSongIndex = index;
-    // The song starts even when the progress file cannot be written; the error still reaches
-    // the caller, once per song rather than once per frame.
-    std::exception_ptr writeError;
-    try {
-        data.SaveData(record);
-    } catch (...) {
-        writeError = std::current_exception();
-    }
+    // Started before it is stored: a song that cannot play (no file, or one the device cannot
+    // decode) is not worth a write, and a list of such songs would otherwise rewrite the file
+    // every frame.
     songList[index]->Play();
     playingSongIndex = index;
-    if (writeError) {
-        std::rethrow_exception(writeError);
+    if (!songList[index]->IsPlaying()) {
+        ++m_songsFailedInRow;
+        return;
     }
+    m_songsFailedInRow = 0;
+    record.lastSongIndex = index;
+    // The song plays even when the progress file cannot be written; the error still reaches
+    // the caller, once per song rather than once per frame.
+    data.SaveData(record);
 }
 
 void SoundManager::PlayNextSong() {
@@ -162,7 +161,8 @@ void SoundManager::PlayNextSong() {
 }
 
 void SoundManager::Update() {
-    if (!disableMusic) {
+    const bool roundFailed = m_songsFailedInRow >= static_cast<int>(songList.size());
+    if (!disableMusic && !roundFailed) {
         const Song_my* song = CurrentSong();
         if (song != nullptr && song->IsSongsEnd()) {
             PlayNextSong();

@@ -46,10 +46,13 @@ public:
     float GetCurrentSongProgress() const;
     // Starts the current song at `progress` seconds, unless music is off.
     void SetCurrentSongProgress(float progress);
-    // Once a frame: starts the next song after one that has ended, then looks for ends.
+    // Once a frame: starts the next song after one that has ended, then looks for ends. After a
+    // whole round of songs that could not start, the sequence stands still until the next scene
+    // start.
     void Update();
-    // Starts song `index` (the first for an index outside the list) and stores it as the last
-    // song started in the progress file. Nothing starts while music is off or without songs.
+    // Starts song `index` (the first for an index outside the list) and, once it plays, stores
+    // it as the last song started in the progress file; a song that cannot start is not stored.
+    // Nothing starts while music is off or without songs.
     void PlaySong(int index);
     void PlayNextSong();
 
@@ -83,6 +86,9 @@ private:
     bool disableMusic = false;
     std::vector<std::unique_ptr<Song_my>> songList;
     int playingSongIndex = -1;
+    // Songs in a row that could not start since one last played; a whole round of them stops
+    // the sequence.
+    int m_songsFailedInRow = 0;
     std::vector<SOUND_NAME> m_playedSounds;
 };
 

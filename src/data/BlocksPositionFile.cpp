@@ -10,7 +10,7 @@ namespace pellmark {
 
 BlocksPositionInWorld BlocksPositionFile::Read(std::string_view text, const std::string& source,
                                                int worldId) {
-    const XmlSource xml(source, text);
+    XmlSource xml(source, text);
     pugi::xml_document document;
     const std::vector<pugi::xml_node> roots = xml.ParseRoots(document, "data");
     BlocksPositionInWorld record(worldId, std::nullopt);
@@ -34,6 +34,8 @@ BlocksPositionInWorld BlocksPositionFile::Read(std::string_view text, const std:
             record.levelsList.emplace_back(levelId, false, std::move(pieces));
         }
     }
+    // A file cut short is no whole record: the caller gets none.
+    xml.ThrowIfCut();
     return record;
 }
 

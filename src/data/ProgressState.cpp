@@ -19,11 +19,9 @@ void DescribeProgress(nlohmann::json& state) {
             levels.push_back(ToString(level.state));
         }
     }
-    state["progress"] = {{"sound", data->isSoundEnabled},
-                         {"music", data->isMusicEnabled},
-                         {"lastSongIndex", data->lastSongIndex},
-                         {"appRated", data->appRated},
-                         {"levels", std::move(levels)}};
+    state["progress"] = {{"sound", data->isSoundEnabled},           {"music", data->isMusicEnabled},
+                         {"lastSongIndex", data->lastSongIndex},    {"appRated", data->appRated},
+                         {"unsaved", manager->HasUnsavedChanges()}, {"levels", std::move(levels)}};
 }
 
 }  // namespace pellmark

@@ -5,8 +5,9 @@
 
 namespace pellmark {
 
-// Adds "progress": {"sound", "music", "lastSongIndex", "appRated", "levels": [state names of
-// world 0]} once the progress record exists; creates neither the record nor the singleton.
+// Adds "progress": {"sound", "music", "lastSongIndex", "appRated", "unsaved" (a failed write
+// left something in memory only), "levels": [state names of world 0]} once the progress record
+// exists; creates neither the record nor the singleton.
 void DescribeProgress(nlohmann::json& state);
 
 }  // namespace pellmark

@@ -14,7 +14,7 @@ const char* Capitalised(bool value) {
 }  // namespace
 
 void SaveDataFile::Read(std::string_view text, const std::string& source, SaveData& into) {
-    const XmlSource xml(source, text);
+    XmlSource xml(source, text);
     pugi::xml_document document;
     for (const pugi::xml_node root : xml.ParseRoots(document, "dfficultLevels")) {
         into.isSoundEnabled = xml.ChildBool(root, "EnabledSound");
@@ -34,6 +34,7 @@ void SaveDataFile::Read(std::string_view text, const std::string& source, SaveDa
             }
         }
     }
+    xml.ThrowIfCut();
 }
 
 std::string SaveDataFile::Write(const SaveData& data) {

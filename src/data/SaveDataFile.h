@@ -13,7 +13,8 @@ class SaveDataFile {
 public:
     // Reads `text` into `into`, appending its worlds. Values go into the record as they are
     // read, so on a DataFileError `into` keeps everything read before the fault, including the
-    // levels already read of the world being read. `source` names the file in errors.
+    // levels already read of the world being read. A file cut short keeps every entry that
+    // stands whole before the cut. `source` names the file in errors.
     static void Read(std::string_view text, const std::string& source, SaveData& into);
 
     // The whole file for `data`: the switches, the flags and world 0 only. Throws

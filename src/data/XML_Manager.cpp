@@ -2,6 +2,7 @@
 // piece-positions files with their cache.
 #include "data/XML_Manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -123,7 +124,14 @@ pellmark::SaveData& XML_Manager::LoadSavedData() {
     const std::string path = App().PersistentDataPath() + m_savedDatapath;
     if (!App().FileExists(path)) {
         *savedData = LevelsLockManager::CreateDataForTheFirstRun(difficultLevelsList);
-        SaveData(*savedData);
+        try {
+            SaveData(*savedData);
+        } catch (const std::exception& e) {
+            // The game plays on with the record in memory; it is written at the next chance.
+            Log().Write(std::string("The first-run progress could not be saved, it is kept to be "
+                                    "saved later: ") +
+                        e.what());
+        }
         return *savedData;
     }
     Log().Write("Loaded levels from path: " + path);
@@ -151,6 +159,23 @@ pellmark::SaveData& XML_Manager::LoadSavedData() {
 }
 
 void XML_Manager::SaveData(const pellmark::SaveData& data) {
+    const bool isTheRecord = &data == savedData.get();
+    try {
+        WriteProgress(data);
+    } catch (const std::exception& e) {
+        if (isTheRecord) {
+            m_progressUnsaved = true;
+            m_lastWriteError = e.what();
+        }
+        throw;
+    }
+    if (isTheRecord) {
+        m_progressUnsaved = false;
+        WriteOthersPending();
+    }
+}
+
+void XML_Manager::WriteProgress(const pellmark::SaveData& data) {
     const std::string text = SaveDataFile::Write(data);
     App().WriteFile(App().PersistentDataPath() + m_savedDatapath, text);
 }
@@ -198,8 +223,88 @@ void XML_Manager::SaveBlocksPositionInWorld(const BlocksPositionInWorld& data) {
                                     "\", which is not a plain file name");
     }
     const std::string text = BlocksPositionFile::Write(data);
-    App().WriteFile(StoragePath(data.fileName), text);
+    const int worldId = data.worldId;
+    // Cached before the write, which may fail: the pieces stay as the player left them.
     AddBlocksPosInWorldToList(data);
+    try {
+        App().WriteFile(StoragePath(data.fileName), text);
+    } catch (const std::exception& e) {
+        if (std::find(m_unsavedPositions.begin(), m_unsavedPositions.end(), worldId) ==
+            m_unsavedPositions.end()) {
+            m_unsavedPositions.push_back(worldId);
+        }
+        m_lastWriteError = e.what();
+        throw;
+    }
+    std::erase(m_unsavedPositions, worldId);
+    WriteOthersPending();
+}
+
+void XML_Manager::WritePositions(const BlocksPositionInWorld& data) {
+    App().WriteFile(StoragePath(data.fileName), BlocksPositionFile::Write(data));
+}
+
+void XML_Manager::WriteOthersPending() {
+    if (HasUnsavedChanges()) {
+        WritePendingSaves();
+    }
+}
+
+bool XML_Manager::WritePendingSaves() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    std::vector<std::string> written;
+    if (m_progressUnsaved && savedData) {
+        try {
+            WriteProgress(*savedData);
+            m_progressUnsaved = false;
+            written.push_back("the progress");
+        } catch (const std::exception& e) {
+            m_lastWriteError = e.what();
+        }
+    }
+    for (auto it = m_unsavedPositions.begin(); it != m_unsavedPositions.end();) {
+        const auto cached =
+            std::find_if(savedData_BlocksPosition.begin(), savedData_BlocksPosition.end(),
+                         [&](const auto& record) { return record->worldId == *it; });
+        try {
+            if (cached != savedData_BlocksPosition.end()) {
+                WritePositions(**cached);
+                written.push_back("the piece positions of world " + std::to_string(*it));
+            }
+            it = m_unsavedPositions.erase(it);
+        } catch (const std::exception& e) {
+            m_lastWriteError = e.what();
+            ++it;
+        }
+    }
+    if (!written.empty()) {
+        std::string line = "Saved at last what an earlier write could not save:";
+        for (size_t i = 0; i < written.size(); ++i) {
+            line += (i == 0 ? " " : ", ") + written[i];
+        }
+        Log().Write(line);
+    }
+    if (!HasUnsavedChanges()) {
+        m_lastWriteError.clear();
+    }
+    return !HasUnsavedChanges();
+}
+
+bool XML_Manager::IsSaveFileName(const std::string& name) {
+    if (name == "PellmarkSaveData.xml") {
+        return true;
+    }
+    const std::string prefix = "blocksPosInWorld";
+    const std::string suffix = ".xml";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return false;
+    }
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void XML_Manager::AddBlocksPosInWorldToList(const BlocksPositionInWorld& data) {

@@ -48,17 +48,33 @@ public:
     // The record if LoadSavedData has made it, else null; reads nothing.
     const pellmark::SaveData* SavedDataIfLoaded() const { return savedData.get(); }
     // Replaces the progress file with `data` (world 0 only). A write that fails throws and
-    // leaves the old file as it was.
+    // leaves the old file as it was; the record keeps its changes and, when `data` is the
+    // record, they are written at the next chance (see WritePendingSaves). A write that
+    // succeeds also writes what earlier writes left unsaved.
     void SaveData(const pellmark::SaveData& data);
 
     // The world's piece positions: the cached record, else the one read from its file (then
     // cached), else null. A damaged file is kept aside and counts as none. A record read from a
     // file gets default entries for catalogue levels the file does not list.
     BlocksPositionInWorld* Load_BlocksPositionInTheWorld(int worldId);
-    // Replaces the world's file with `data` and then caches it (replacing the world's cached
-    // record with a copy unless `data` is that record). A write that fails throws, and then
-    // nothing is cached.
+    // Replaces the world's file with `data` and caches it (replacing the world's cached record
+    // with a copy unless `data` is that record). A write that fails throws, and the record is
+    // cached all the same, so that the pieces are found as they were left for as long as the
+    // game runs, and written at the next chance. A write that succeeds also writes what
+    // earlier writes left unsaved.
     void SaveBlocksPositionInWorld(const BlocksPositionInWorld& data);
+
+    // Writes what failed writes left in memory only: the progress record and the piece
+    // positions of any world. Throws nothing; true when nothing is left unsaved.
+    bool WritePendingSaves();
+    // Something is held in memory only, waiting for a write that succeeds.
+    bool HasUnsavedChanges() const { return m_progressUnsaved || !m_unsavedPositions.empty(); }
+    // The reason the last write failed, while something is unsaved.
+    const std::string& LastWriteError() const { return m_lastWriteError; }
+
+    // Names of the files this class writes in the storage directory: the progress file and the
+    // piece-positions files of every world.
+    static bool IsSaveFileName(const std::string& name);
 
 private:
     XML_Manager();
@@ -69,6 +85,10 @@ private:
     bool KeepDamagedFileAside(const std::string& path, const std::string& fault,
                               const std::string& consequence);
     std::string StoragePath(const std::string& name) const;
+    void WriteProgress(const pellmark::SaveData& data);
+    void WritePositions(const BlocksPositionInWorld& data);
+    // After a write that succeeded: the other things still waiting, without throwing.
+    void WriteOthersPending();
 
     static IResources& Resources();
     static IAppServices& App();
@@ -85,6 +105,11 @@ private:
     std::unique_ptr<pellmark::SaveData> savedData;
     // Owned one by one so that the records handed out stay where they are as the cache grows.
     std::vector<std::unique_ptr<BlocksPositionInWorld>> savedData_BlocksPosition;
+    // What failed writes left in memory only: the progress record, and the worlds whose cached
+    // piece positions are newer than their files.
+    bool m_progressUnsaved = false;
+    std::vector<int> m_unsavedPositions;
+    std::string m_lastWriteError;
 };
 
 }  // namespace pellmark

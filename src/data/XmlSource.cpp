@@ -34,15 +34,82 @@ void XmlSource::Parse(pugi::xml_document& document) const {
 }
 
 std::vector<pugi::xml_node> XmlSource::ParseRoots(pugi::xml_document& document,
-                                                  const char* rootName) const {
-    Parse(document);
+                                                  const char* rootName) {
+    m_cutFault.clear();
+    m_leftOpen.clear();
+    // pugixml keeps the tree it built up to a fault.
+    const pugi::xml_parse_result result =
+        document.load_buffer(m_text.data(), m_text.size(), pugi::parse_default);
+    if (!result) {
+        m_cutFault = Where(result.offset) + ": not well-formed XML (" + result.description() + ")";
+        m_leftOpen = ElementsLeftOpen(document);
+    }
     std::vector<pugi::xml_node> roots = Descendants(document, rootName);
     // A file without it holds nothing we know; keeping it aside is safer than overwriting it.
     if (roots.empty()) {
+        ThrowIfCut();
         Fail(document.document_element(),
              std::string("the file has no <") + rootName + "> element");
     }
     return roots;
+}
+
+void XmlSource::ThrowIfCut() const {
+    if (!m_cutFault.empty()) {
+        throw DataFileError(m_cutFault);
+    }
+}
+
+// The last node of the tree and its ancestors are the ones the fault may have cut open. An
+// element among them was closed when its end tag follows right after its last child (white
+// space between is allowed).
+std::vector<pugi::xml_node> XmlSource::ElementsLeftOpen(const pugi::xml_document& document) const {
+    std::vector<pugi::xml_node> chain;
+    pugi::xml_node last = document;
+    while (last.last_child()) {
+        last = last.last_child();
+        if (last.type() == pugi::node_element) {
+            chain.push_back(last);
+        }
+    }
+    std::reverse(chain.begin(), chain.end());
+    // Only end tags and white space are passed over, which the parser would have taken too: the
+    // walk cannot run past the fault.
+    const std::string_view text(m_text);
+    // Where the content of the innermost element ends, as far as the text shows.
+    size_t at = std::string_view::npos;
+    if (last.type() == pugi::node_element) {
+        const size_t gt =
+            text.find('>', static_cast<size_t>(std::max<std::ptrdiff_t>(last.offset_debug(), 0)));
+        if (gt != std::string_view::npos && gt > 0 && text[gt - 1] == '/') {
+            chain.erase(chain.begin());  // <name/> is whole
+            at = gt + 1;
+        } else if (gt != std::string_view::npos) {
+            at = gt + 1;
+        }
+    } else if (last.type() == pugi::node_pcdata && last.offset_debug() >= 0) {
+        at = text.find('<', static_cast<size_t>(last.offset_debug()));
+    }
+    size_t closed = 0;
+    while (at != std::string_view::npos && closed < chain.size()) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        const std::string endTag = std::string("</") + chain[closed].name();
+        if (at == std::string_view::npos || text.substr(at, endTag.size()) != endTag) {
+            break;
+        }
+        at = text.find_first_not_of(" \t\r\n", at + endTag.size());
+        if (at == std::string_view::npos || text[at] != '>') {
+            break;
+        }
+        ++at;
+        ++closed;
+    }
+    chain.erase(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(closed));
+    return chain;
+}
+
+bool XmlSource::LeftOpen(pugi::xml_node element) const {
+    return std::find(m_leftOpen.begin(), m_leftOpen.end(), element) != m_leftOpen.end();
 }
 
 void XmlSource::Fail(pugi::xml_node at, const std::string& problem) const {
@@ -51,6 +118,10 @@ void XmlSource::Fail(pugi::xml_node at, const std::string& problem) const {
 
 pugi::xml_node XmlSource::RequiredChild(pugi::xml_node parent, const char* name) const {
     const pugi::xml_node child = parent.child(name);
+    if ((!child && LeftOpen(parent)) || (child && LeftOpen(child))) {
+        Fail(child ? child : parent,
+             (child ? ElementName(child) : ElementName(parent)) + " is cut short: " + m_cutFault);
+    }
     if (!child) {
         Fail(parent, ElementName(parent) + " has no <" + name + "> element");
     }

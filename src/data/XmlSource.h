@@ -30,14 +30,19 @@ public:
     void Parse(pugi::xml_document& document) const;
 
     // Parses the text and returns every element named `rootName` at any depth, in document
-    // order; throws DataFileError when there is none.
-    std::vector<pugi::xml_node> ParseRoots(pugi::xml_document& document,
-                                           const char* rootName) const;
+    // order; throws DataFileError when there is none. A text that is not well-formed (a file
+    // cut short, say) gives the part before the fault: elements that the fault cut open count
+    // as damaged (RequiredChild throws for them), and ThrowIfCut reports the fault once the
+    // whole part has been read.
+    std::vector<pugi::xml_node> ParseRoots(pugi::xml_document& document, const char* rootName);
+    // Throws the fault that ended the text early, if there was one.
+    void ThrowIfCut() const;
 
     // Throws DataFileError naming the source, the line of `at` and the problem.
     [[noreturn]] void Fail(pugi::xml_node at, const std::string& problem) const;
 
-    // The first child element of that name; throws when there is none.
+    // The first child element of that name; throws when there is none, or when the fault that
+    // cut the text short fell inside it.
     pugi::xml_node RequiredChild(pugi::xml_node parent, const char* name) const;
 
     // The value of the first child element of that name, which must exist and have that form.
@@ -65,9 +70,15 @@ private:
     auto AttributeValue(pugi::xml_node element, const char* name, Parser parse,
                         const char* expected) const;
     std::string Where(std::ptrdiff_t offset) const;
+    // After a parse that stopped at a fault: the elements still open there, innermost first.
+    std::vector<pugi::xml_node> ElementsLeftOpen(const pugi::xml_document& document) const;
+    bool LeftOpen(pugi::xml_node element) const;
 
     std::string m_name;
     std::string m_text;
+    // The fault that ended a partial parse, and the elements it left open.
+    std::string m_cutFault;
+    std::vector<pugi::xml_node> m_leftOpen;
 };
 
 }  // namespace pellmark

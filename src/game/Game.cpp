@@ -169,6 +169,8 @@ void Game::RestoreBlocksPosition() {
 }
 
 void Game::NextLevel() {
+    // A level start is a chance to write what an earlier write could not.
+    xml_manager->WritePendingSaves();
     gamePage->ShowInterstitialAdIfLoaded();
     actualLevelId = LevelsLockManager::NextLevelId();
     // The old items outlive this call: it may come from one of them (the next-level button),
@@ -295,7 +297,15 @@ void Game::SetLevelResolved(bool isResolved) {
     LevelsLockManager::OpenLevelsBehindStayLocked(data, actualLevelId);
     m_blocksManager->OnLevelResolved();
     LevelsLockManager::MarkResolvedLevel(this, data, actualDifficultLevelId, actualLevelId);
-    xml_manager->SaveData(data);
+    try {
+        xml_manager->SaveData(data);
+    } catch (const std::exception& e) {
+        // The level end goes on: the record keeps the solved level and the game writes it at
+        // the next chance.
+        GetPlatform().log.Write(
+            "The solved level " + std::to_string(actualLevelId + 1) +
+            " could not be saved yet, the game keeps it and saves it later: " + e.what());
+    }
     actualDifficultLevelId = LevelsLockManager::NextDifficultLevelId();
     SoundManager::Instance().Play(LEVEL_RESOLVED);
 
@@ -338,7 +348,8 @@ void Game::SaveBlocksPosition() {
     if (!m_blocksManager->AnyBlockWasBrabbed()) {
         return;
     }
-    // Changed on a copy, so that a write that fails leaves the cached record as the file is.
+    // Changed on a copy, which the manager caches whether or not its write succeeds; a level
+    // that is not OPEN leaves the cached record as it is.
     const BlocksPositionInWorld* cached =
         xml_manager->Load_BlocksPositionInTheWorld(actualDifficultLevelId);
     BlocksPositionInWorld positions =
@@ -358,11 +369,23 @@ void Game::SaveBlocksPosition() {
     xml_manager->SaveBlocksPositionInWorld(positions);
 }
 
-void Game::ExitGamePage() {
-    if (actualLevelId != -1 &&
-        xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state != RESOLVED) {
-        SaveBlocksPosition();
+void Game::SaveUnfinishedLevel() {
+    if (actualLevelId == -1 ||
+        xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state == RESOLVED) {
+        return;
     }
+    try {
+        SaveBlocksPosition();
+    } catch (const std::exception& e) {
+        GetPlatform().log.Write("The pieces of level " + std::to_string(actualLevelId + 1) +
+                                " could not be saved yet, the game keeps them and saves them "
+                                "later: " +
+                                e.what());
+    }
+}
+
+void Game::ExitGamePage() {
+    SaveUnfinishedLevel();
     CWindowsManager::showWindowOnStart = EWindowName::Levels;
     // The song goes on in the menu where it is now.
     SoundManager_SceneObject::SetCurrentSongProgress(

@@ -75,7 +75,9 @@ public:
     void OnBackBtnPressed();
 
     // The level end: records the level resolved, opens what follows, writes the progress file,
-    // plays the success sound and shows a level-end panel. False only hides the next-level panel.
+    // plays the success sound and shows a level-end panel. A write that fails is logged and the
+    // level end goes on; the record is written at the next chance. False only hides the
+    // next-level panel.
     void SetLevelResolved(bool isResolved);
     void ShowNextLevelPanel();
     void ShowRateAppPanel();
@@ -84,8 +86,11 @@ public:
 
     // Saves the piece positions of an open level in which a piece was touched.
     void SaveBlocksPosition();
+    // Saves the pieces of a level that is not resolved, as leaving it does. A write that fails
+    // is logged; the board is kept in memory and written at the next chance.
+    void SaveUnfinishedLevel();
     // Leaves the game scene for the menu, saving an unfinished level's pieces and carrying the
-    // song's position.
+    // song's position. The player leaves even when the pieces cannot be written.
     void ExitGamePage();
 
     // Catalogue lookups in world 0.

@@ -61,6 +61,12 @@ void GamePage::OnDisable() {
     ReleaseAds();
 }
 
+void GamePage::OnSuspend() {
+    if (game) {
+        game->SaveUnfinishedLevel();
+    }
+}
+
 void GamePage::OnScreenSizeChanged() {
     GetPlatform().log.Write("screen size changed");
 }

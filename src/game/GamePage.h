@@ -27,6 +27,8 @@ public:
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnDisable() override;
+    // Saves the pieces of an unfinished level, since the app may not come back.
+    void OnSuspend() override;
     void OnScreenSizeChanged() override;
     void DescribeState(nlohmann::json& state) const override;
 

@@ -3,6 +3,7 @@
 #include "game/GameScene.h"
 
 #include "audio/SoundManager_SceneObject.h"
+#include "data/SaveRetry.h"
 #include "game/GamePage.h"
 #include "game/SceneReport.h"
 
@@ -13,6 +14,7 @@ void BuildGameScene(Scene& scene, Platform& platform) {
     game.AddComponent<SceneReport>(platform);
     game.AddComponent<GamePage>(platform);
     game.AddComponent<SoundManager_SceneObject>(platform, true);
+    game.AddComponent<SaveRetry>(platform);
     scene.AddObject("SongsPlayer", platform.audio.CreateSource());
 }
 

@@ -3,6 +3,7 @@
 #include "menu/MenuScene.h"
 
 #include "audio/SoundManager_SceneObject.h"
+#include "data/SaveRetry.h"
 #include "game/SceneReport.h"
 #include "menu/CWindowsManager.h"
 
@@ -13,6 +14,7 @@ void BuildMenuScene(Scene& scene, Platform& platform) {
     game.AddComponent<SceneReport>(platform);
     game.AddComponent<CWindowsManager>(platform);
     game.AddComponent<SoundManager_SceneObject>(platform, false);
+    game.AddComponent<SaveRetry>(platform);
     scene.AddObject("SongsPlayer", platform.audio.CreateSource());
 }
 

@@ -64,6 +64,7 @@ void Engine::RunFrame(float deltaSeconds) {
             Each("OnPointerDown", [](SceneComponent& c) { c.OnPointerDown(); });
         }
     }
+    RouteBackKey();
     if (m_input.PointerWentUp()) {
         if (m_pressTaker != nullptr) {
             std::exchange(m_pressTaker, nullptr)->Release(m_input.PointerPosition());
@@ -83,6 +84,30 @@ void Engine::RunFrame(float deltaSeconds) {
         std::string next;
         next.swap(m_pendingScene);
         SwitchTo(next);
+    }
+}
+
+void Engine::RouteBackKey() {
+    const bool held = m_input.BackKeyHeldByPlayer();
+    if (held && !m_backWasHeld) {
+        for (EngineHook* hook : m_hooks) {
+            if (hook->TakeBackKey()) {
+                m_backTaker = hook;
+                break;
+            }
+        }
+    }
+    m_backWasHeld = held;
+    if (!held && m_backTaker != nullptr) {
+        std::exchange(m_backTaker, nullptr)->ReleaseBackKey();
+    }
+    // Hidden until the frame after the release, so that the scene never sees the key go up.
+    m_input.SetBackKeyTaken(held && m_backTaker != nullptr);
+}
+
+void Engine::Suspend() {
+    if (m_scene) {
+        Each("OnSuspend", [](SceneComponent& c) { c.OnSuspend(); });
     }
 }
 

@@ -47,6 +47,12 @@ public:
     // scene switch if one was asked for.
     void RunFrame(float deltaSeconds);
 
+    // The app may be stopped before the next frame: every component of the running scene keeps
+    // what the player would lose. Back-ends call it when the window closes, when a scripted run
+    // ends, on a stop signal and when the app goes to the background (a web back-end: when the
+    // page is hidden).
+    void Suspend();
+
     FrameInput& Input() { return m_input; }
     const DrawList& LastFrame() const { return m_gui.Recorded(); }
     long long FrameCount() const { return m_frameCount; }
@@ -74,6 +80,8 @@ public:
 
 private:
     void SwitchTo(const std::string& name);
+    // Offers a back key that went down to the hooks and hides it from the scene while one has it.
+    void RouteBackKey();
     // Runs one callback on every component; an exception ends only that call and is logged.
     template <class F>
     void Each(const char* what, F&& f);
@@ -92,6 +100,9 @@ private:
     std::vector<EngineHook*> m_hooks;
     // The hook that took the press in progress, or null when the scene has it.
     EngineHook* m_pressTaker = nullptr;
+    // The same for the back key.
+    EngineHook* m_backTaker = nullptr;
+    bool m_backWasHeld = false;
 };
 
 }  // namespace pellmark

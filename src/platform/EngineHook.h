@@ -1,6 +1,6 @@
 // EngineHook: a back-end service that runs beside the scenes and over them, such as a stand-in
-// for the ad service: it does its work at the start of every frame, may take a press before the
-// scene sees it, and draws over the scene in every GUI pass.
+// for the ad service: it does its work at the start of every frame, may take a press or the back
+// key before the scene sees it, and draws over the scene in every GUI pass.
 #pragma once
 
 #include "platform/Geometry.h"
@@ -19,6 +19,11 @@ public:
     virtual bool TakePress(Vector2 /*pos*/) { return false; }
     // The release of a press this hook took.
     virtual void Release(Vector2 /*pos*/) {}
+    // The back key went down. True takes it: the scene sees the key as not held until it has
+    // been let go, so that no back action of the scene comes of it.
+    virtual bool TakeBackKey() { return false; }
+    // The back key this hook took was let go.
+    virtual void ReleaseBackKey() {}
     // After the scene's GUI pass, so that it lies over everything the scene drew.
     virtual void DrawOver(IGui& /*gui*/) {}
 };

@@ -1,10 +1,12 @@
-// Files: write to "<name>.tmp-<pid>", fsync, rename, fsync the directory.
+// Files: write to "<name>.tmp-<pid>", fsync, rename, fsync the directory; and clear away such
+// temporaries that a killed process left.
 #include "platform/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +16,12 @@
 
 namespace pellmark::files {
 namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+std::string TemporaryOf(const std::string& path) {
+    return path + kTemporaryMark + std::to_string(::getpid());
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
     throw std::runtime_error(what + " \"" + path + "\": " + std::strerror(error));
@@ -53,7 +61,7 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 void WriteAtomically(const std::string& path, const std::string& contents) {
-    const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
+    const std::string tmp = TemporaryOf(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Fail("cannot create", tmp, errno);
@@ -99,6 +107,33 @@ void Rename(const std::string& from, const std::string& to) {
         throw std::runtime_error("cannot move \"" + from + "\" to \"" + to +
                                  "\": " + std::strerror(error));
     }
+}
+
+std::vector<std::string> RemoveStaleTemporaries(
+    const std::string& dir, const std::function<bool(const std::string&)>& isOwnFile) {
+    std::vector<std::string> removed;
+    std::error_code error;
+    const std::string own = std::string(kTemporaryMark) + std::to_string(::getpid());
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0) {
+            continue;
+        }
+        const std::string pid = name.substr(mark + std::strlen(kTemporaryMark));
+        const bool digits = !pid.empty() && std::all_of(pid.begin(), pid.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        std::error_code statError;
+        if (!digits || name.ends_with(own) || !isOwnFile(name.substr(0, mark)) ||
+            !entry.is_regular_file(statError)) {
+            continue;
+        }
+        if (::unlink(entry.path().c_str()) == 0) {
+            removed.push_back(entry.path().string());
+        }
+    }
+    return removed;
 }
 
 }  // namespace pellmark::files

@@ -1,8 +1,10 @@
 // Files: whole-file reads and crash-safe whole-file writes on a POSIX file system.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pellmark::files {
 
@@ -13,5 +15,12 @@ std::optional<std::string> Read(const std::string& path);
 // as it was.
 void WriteAtomically(const std::string& path, const std::string& contents);
 void Rename(const std::string& from, const std::string& to);
+
+// Removes the temporaries that WriteAtomically leaves when its process dies mid-write: files
+// in `dir` named "<name>.tmp-<pid>" for a name that `isOwnFile` accepts, except those of this
+// process. Nothing else is touched. Returns the paths removed; a file that cannot be removed
+// is skipped.
+std::vector<std::string> RemoveStaleTemporaries(
+    const std::string& dir, const std::function<bool(const std::string&)>& isOwnFile);
 
 }  // namespace pellmark::files

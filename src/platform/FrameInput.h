@@ -17,6 +17,11 @@ public:
     // every press is seen for at least one frame.
     void Release();
     void SetBackKeyHeld(bool held) { m_backHeld = held; }
+    // Whether the player holds the back key, whoever has taken it.
+    bool BackKeyHeldByPlayer() const { return m_backHeld; }
+    // While taken (by something over the scene, such as a full-screen ad) the scene sees the
+    // back key as not held.
+    void SetBackKeyTaken(bool taken) { m_backTaken = taken; }
     // Clears this frame's edges; called by the engine after each frame.
     void EndFrame();
 
@@ -24,7 +29,7 @@ public:
     bool IsPointerHeld() const override { return m_held; }
     bool PointerWentDown() const override { return m_wentDown; }
     bool PointerWentUp() const override { return m_wentUp; }
-    bool IsBackKeyHeld() const override { return m_backHeld; }
+    bool IsBackKeyHeld() const override { return m_backHeld && !m_backTaken; }
 
 private:
     const IScreen& m_screen;
@@ -34,6 +39,7 @@ private:
     bool m_wentUp = false;
     bool m_releasePending = false;
     bool m_backHeld = false;
+    bool m_backTaken = false;
 };
 
 }  // namespace pellmark

@@ -30,6 +30,10 @@ public:
     virtual void OnPointerUp() {}
     // The scene is ending; its objects are about to be dropped.
     virtual void OnDisable() {}
+    // The app may be stopped before another frame runs: its window is closing, the run is
+    // ending, a stop signal came, or it is going to the background. Keep now whatever the
+    // player would otherwise lose.
+    virtual void OnSuspend() {}
     virtual void OnScreenSizeChanged() {}
     // Adds what a scripted run needs to see of this component to the `state` object.
     virtual void DescribeState(nlohmann::json& /*state*/) const {}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -48,8 +49,8 @@ enum class MenuStart { SwitchesFirst, SoundFirst };
 
 class SoundManagerTest : public test::DataFixture {
 protected:
-    // Every song of every variant has a clip, except `missingSong`.
-    explicit SoundManagerTest(const std::string& missingSong = "") {
+    // Every song of every variant has a clip, except those `missing` picks.
+    explicit SoundManagerTest(std::function<bool(const std::string&)> missing = nullptr) {
         SetCatalogue({"ooo"});
         for (const char* effect : {Sounds::PickUpBlock, Sounds::PutBlock, Sounds::LevelResolved,
                                    Sounds::WorldClick, Sounds::ButtonClick}) {
@@ -58,7 +59,7 @@ protected:
         for (const char* app : {"zelmo.moravel2", "zelmo.kestrin", "zelmo.ormund"}) {
             fake.app.appId = app;
             for (const std::string& song : Songs()) {
-                if (song != missingSong) {
+                if (!missing || !missing(song)) {
                     fake.resources.AddClip(song, kSongSeconds);
                 }
             }
@@ -243,15 +244,45 @@ TEST_F(SoundManagerTest, SongEndIsNoticedInOneFrameAndActedOnInTheNext) {
 
 class MissingSongTest : public SoundManagerTest {
 protected:
-    MissingSongTest() : SoundManagerTest("songs/quiet_brush") {}
+    MissingSongTest()
+        : SoundManagerTest([](const std::string& song) { return song == "songs/quiet_brush"; }) {}
 };
+
+class NoPlayableSongTest : public SoundManagerTest {
+protected:
+    NoPlayableSongTest() : SoundManagerTest([](const std::string&) { return true; }) {}
+};
+
+// Without a song that plays, one round through the list is tried at each scene start; then the
+// sequence stands still and nothing is written for it.
+TEST_F(NoPlayableSongTest, OneRoundOfFailuresStopsTheSequenceWithoutWrites) {
+    StoreProgress(1);
+    const int songs = static_cast<int>(Songs().size());
+    ASSERT_GT(songs, 1);
+    fake.engine.Start(kMenu);
+    const int writesAtStart = fake.app.writes;
+    for (int i = 0; i < 300; ++i) {
+        Frame(0.016f);
+    }
+    EXPECT_EQ(fake.app.writes, writesAtStart);
+    EXPECT_EQ(SongLogLines(), songs);
+    EXPECT_EQ(StoredSongIndex(), 1);
+    EXPECT_EQ(PlayingSong(), "");
+
+    SwitchTo(kGame);
+    for (int i = 0; i < 100; ++i) {
+        Frame(0.016f);
+    }
+    EXPECT_EQ(fake.app.writes, writesAtStart);
+    EXPECT_EQ(SongLogLines(), 2 * songs) << "a new round at the scene start, and no more";
+}
 
 TEST_F(MissingSongTest, SongThatCannotBeLoadedCountsAsEndedAndTheSequenceGoesOn) {
     ASSERT_EQ(Songs()[2], "songs/quiet_brush");
     StoreProgress(1);
     fake.engine.Start(kMenu);
     EXPECT_EQ(PlayingSong(), "");
-    EXPECT_EQ(StoredSongIndex(), 2);
+    EXPECT_EQ(StoredSongIndex(), 1) << "a song that cannot play is not stored";
     Frame();  // noticed
     EXPECT_EQ(PlayingSong(), "");
     Frame();  // acted on

@@ -250,13 +250,25 @@ TEST_F(PositionsCache, AFileCallingItselfByAnotherNameIsStillSavedUnderItsOwn) {
     EXPECT_THROW(XML_Manager::Instance().SaveBlocksPositionInWorld(*read), std::invalid_argument);
 }
 
-TEST_F(PositionsCache, AFailedWriteCachesNothing) {
+// The pieces stay as the player left them for the rest of the run, and reach the file with the
+// first write that gets through, whichever file that write is for.
+TEST_F(PositionsCache, AFailedWriteKeepsTheRecordCachedUntilAWriteGetsThrough) {
     std::filesystem::create_directory(PathOf("blocksPosInWorld1.xml"));  // cannot be replaced
     XML_Manager& manager = XML_Manager::Instance();
-    EXPECT_THROW(manager.SaveBlocksPositionInWorld(BlocksPositionInWorld::WithDefaultEntries(
-                     1, manager.DifficultLevelsList()[1])),
-                 std::runtime_error);
-    EXPECT_EQ(manager.Load_BlocksPositionInTheWorld(1), nullptr);
+    BlocksPositionInWorld record =
+        BlocksPositionInWorld::WithDefaultEntries(1, manager.DifficultLevelsList()[1]);
+    record.levelsList[1] = BlocksPositionInLevel(
+        1, false, std::vector<BlockPositionToSave>{{0, true, Vector2(1, 0), ROT_90}});
+    EXPECT_THROW(manager.SaveBlocksPositionInWorld(record), std::runtime_error);
+    ASSERT_NE(manager.Load_BlocksPositionInTheWorld(1), nullptr);
+    EXPECT_EQ(*manager.Load_BlocksPositionInTheWorld(1), record);
+    EXPECT_TRUE(manager.HasUnsavedChanges());
+    EXPECT_FALSE(manager.WritePendingSaves()) << "still blocked";
+
+    std::filesystem::remove(PathOf("blocksPosInWorld1.xml"));
+    manager.SaveData(manager.LoadSavedData());
+    EXPECT_FALSE(manager.HasUnsavedChanges());
+    EXPECT_EQ(BlocksPositionFile::Read(FileText("blocksPosInWorld1.xml"), "positions", 1), record);
 }
 
 }  // namespace

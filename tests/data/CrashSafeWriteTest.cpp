@@ -1,13 +1,17 @@
 // Crash-safe saving: a process killed at any moment of a progress-file write leaves the old file
-// or the new one, whole.
+// or the new one, whole, and the temporaries such a process leaves are cleared away later.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "data/DataFixture.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
+#include "platform/Files.h"
 
 namespace pellmark {
 namespace {
@@ -56,6 +60,43 @@ TEST_F(CrashSafeWrite, AProcessKilledWhileWritingLeavesTheOldOrTheNewFileWhole) 
             << "round " << round;
         EXPECT_TRUE(read == a || read == b) << "round " << round;
     }
+}
+
+TEST_F(CrashSafeWrite, OnlyTheWritersOwnStaleTemporariesAreRemoved) {
+    const std::string ours = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"PellmarkSaveData.xml.tmp-123",
+                                            "blocksPosInWorld0.xml.tmp-9",
+                                            "blocksPosInWorld12.xml.tmp-4000000"};
+    const std::vector<std::string> kept = {
+        "PellmarkSaveData.xml",
+        "PellmarkSaveData.xml.tmp-" + ours,  // this process may be writing it
+        "PellmarkSaveData.xml.tmp-12ab",
+        "PellmarkSaveData.xml.tmp-",
+        "notes.txt.tmp-77",
+        "blocksPosInWorldX.xml.tmp-5",
+        "PellmarkSaveData.xml.damaged-20261101-142233",
+        ".tmp-5",
+    };
+    for (const auto& names : {stale, kept}) {
+        for (const std::string& name : names) {
+            PutFile(name, "x");
+        }
+    }
+    std::filesystem::create_directory(PathOf("blocksPosInWorld1.xml.tmp-8"));
+
+    std::vector<std::string> removed =
+        files::RemoveStaleTemporaries(fake.dataDir.Str(), XML_Manager::IsSaveFileName);
+    std::sort(removed.begin(), removed.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : stale) {
+        expected.push_back(PathOf(name));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    std::vector<std::string> left = kept;
+    left.push_back("blocksPosInWorld1.xml.tmp-8");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(FileNames(), left);
 }
 
 }  // namespace

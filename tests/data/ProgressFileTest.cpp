@@ -176,6 +176,28 @@ TEST_F(ProgressFileTest, WhatWasReadBeforeTheFaultIsKeptAndCompleted) {
     EXPECT_THAT(fake.log.lines.back(), HasSubstr("holds \"OPN\""));
 }
 
+TEST_F(ProgressFileTest, AFileCutShortGoesOnWithEveryWholeLevelEntryBeforeTheCut) {
+    SetCatalogue({"oooooooooooo"});
+    std::vector<LevelSaveDataState> states(12, LOCKED);
+    std::fill_n(states.begin(), 5, RESOLVED);
+    states[5] = OPEN;
+    const std::string valid = ProgressFile(states);
+    // Cut in the middle of the tenth entry, as a crash of an unsafe writer would leave it.
+    const size_t tenth = valid.find("<level><id>9</id>");
+    PutFile(kProgressFile, valid.substr(0, tenth + 12));
+
+    const SaveData& data = XML_Manager::Instance().LoadSavedData();
+    std::vector<LevelSaveDataState> expected(states.begin(), states.begin() + 9);
+    expected.resize(12, LOCKED);
+    EXPECT_EQ(States(data), expected);
+    EXPECT_FALSE(data.isSoundEnabled) << "the switches before the cut are read too";
+    EXPECT_THAT(fake.log.lines.back(),
+                HasSubstr("went on with the progress read before the fault"));
+    SaveData reread;
+    SaveDataFile::Read(FileText(kProgressFile), kProgressFile, reread);
+    EXPECT_EQ(States(reread), expected) << "written whole again at once";
+}
+
 TEST_F(ProgressFileTest, EveryDamagedFileIsKeptEvenWithinOneSecond) {
     SetCatalogue({"oo"});
     for (const char* text : {"<broken", "<broken too"}) {
@@ -253,7 +275,8 @@ TEST_F(ProgressFileTest, StateReportsTheRecordOnlyOnceItExists) {
     LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
     DescribeProgress(state);
     EXPECT_EQ(state["progress"], nlohmann::json::parse(R"({"sound": false, "music": true,
-        "lastSongIndex": 5, "appRated": false, "levels": ["RESOLVED", "OPEN", "LOCKED"]})"));
+        "lastSongIndex": 5, "appRated": false, "unsaved": false,
+        "levels": ["RESOLVED", "OPEN", "LOCKED"]})"));
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(SaveDataFile, AFaultNamesFileElementAndValueAndKeepsWhatWasReadBefore) {
         {"<id>2</id><state>OPEN</state>", "<id>2</id><state>DONE</state>", "holds \"DONE\"", 1, 2,
          true},
         {"<id>3</id>", "", "<level> has no <id>", 1, 3, true},
-        {"</levels></difficultLevel>", "", "not well-formed", 0, 0, false},
+        // Cut open before its end: the whole entries in front of the fault are read.
+        {"</levels></difficultLevel>", "", "not well-formed", 1, 5, true},
         {"<dfficultLevels>", "<progress>", "not well-formed", 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -128,6 +129,35 @@ TEST(SaveDataFile, AFaultNamesFileElementAndValueAndKeepsWhatWasReadBefore) {
         ASSERT_EQ(data.difficultLevels.size(), static_cast<size_t>(c.worlds)) << text;
         if (c.worlds > 0) {
             EXPECT_EQ(data.difficultLevels[0].levels.size(), static_cast<size_t>(c.levels));
+        }
+    }
+}
+
+// Wherever a file is cut, what is read is the level entries whose state stands whole before the
+// cut, none of them changed, and the cut is reported.
+TEST(SaveDataFile, AFileCutAnywhereKeepsExactlyTheLevelEntriesWholeBeforeTheCut) {
+    const SaveData sample = SampleRecord();
+    const std::string valid = SaveDataFile::Write(sample);
+    const size_t levelsStart = valid.find("<levels>");
+    for (size_t cut = 0; cut < valid.size(); ++cut) {
+        const std::string text = valid.substr(0, cut);
+        size_t whole = 0;
+        for (size_t at = text.find("</state>", levelsStart); at != std::string::npos;
+             at = text.find("</state>", at + 1)) {
+            ++whole;
+        }
+        SaveData data;
+        try {
+            SaveDataFile::Read(text, "progress", data);
+            // Only what follows the root's end tag is missing: the file is whole.
+            EXPECT_GT(cut, valid.rfind('>')) << text;
+        } catch (const DataFileError&) {
+        }
+        const size_t read =
+            data.difficultLevels.empty() ? 0 : data.difficultLevels[0].levels.size();
+        ASSERT_EQ(read, whole) << "cut at " << cut << ":\n" << text;
+        for (size_t i = 0; i < read; ++i) {
+            EXPECT_EQ(data.difficultLevels[0].levels[i], sample.difficultLevels[0].levels[i]);
         }
     }
 }

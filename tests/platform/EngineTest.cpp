@@ -21,6 +21,7 @@ public:
     void OnPointerDown() override { m_out.push_back(m_name + ".Down"); }
     void OnPointerUp() override { m_out.push_back(m_name + ".Up"); }
     void OnDisable() override { m_out.push_back(m_name + ".Disable"); }
+    void OnSuspend() override { m_out.push_back(m_name + ".Suspend"); }
     void DescribeState(nlohmann::json& state) const override { state[m_name] = true; }
 
 private:
@@ -98,6 +99,49 @@ TEST_F(EngineTest, AHookRunsFirstDrawsLastAndKeepsThePressesItTakes) {
     EXPECT_EQ(frame([&] { fake.PointerDown({100, 10}); })[1], "A.Down");
     hook.up = true;
     EXPECT_EQ(frame([&] { fake.PointerUp(); })[1], "A.Up");
+}
+
+// Stands for a full-screen ad while `up`.
+class BackKeyHook : public EngineHook {
+public:
+    bool up = true;
+    int taken = 0;
+    int released = 0;
+    bool TakeBackKey() override { return up && ++taken > 0; }
+    void ReleaseBackKey() override { ++released; }
+};
+
+TEST_F(EngineTest, AHookThatTakesTheBackKeyHidesItFromTheSceneUntilItIsLetGo) {
+    BackKeyHook hook;
+    fake.engine.AddHook(hook);
+    fake.engine.Start("A");
+    const auto sceneSeesBack = [&](bool held) {
+        fake.SetBackKeyHeld(held);
+        fake.engine.RunFrame(0.016f);
+        return fake.platform().input.IsBackKeyHeld();
+    };
+
+    EXPECT_FALSE(sceneSeesBack(true));
+    EXPECT_FALSE(sceneSeesBack(true));
+    EXPECT_EQ(hook.taken, 1) << "offered once a press";
+    EXPECT_FALSE(sceneSeesBack(false));
+    EXPECT_EQ(hook.released, 1);
+
+    // A press the scene got stays the scene's when the hook comes up while it is held.
+    hook.up = false;
+    EXPECT_TRUE(sceneSeesBack(true));
+    hook.up = true;
+    EXPECT_TRUE(sceneSeesBack(true));
+    EXPECT_FALSE(sceneSeesBack(false));
+    EXPECT_EQ(hook.released, 1);
+}
+
+TEST_F(EngineTest, SuspendReachesEveryComponentOfTheRunningScene) {
+    fake.engine.Suspend();  // before any scene: nothing to tell
+    fake.engine.Start("A");
+    Take();
+    fake.engine.Suspend();
+    EXPECT_EQ(Take(), std::vector<std::string>{"A.Suspend"});
 }
 
 TEST_F(EngineTest, ReleaseInTheFrameOfThePressArrivesOneFrameLater) {

@@ -71,7 +71,11 @@ std::optional<std::string> FakeAppServices::ReadFile(const std::string& path) co
 }
 
 void FakeAppServices::WriteFile(const std::string& path, const std::string& contents) {
+    if (writeFault) {
+        throw std::runtime_error("cannot write \"" + path + "\": " + *writeFault);
+    }
     files::WriteAtomically(path, contents);
+    ++writes;
 }
 
 void FakeAppServices::MoveFile(const std::string& from, const std::string& to) {

@@ -79,6 +79,11 @@ public:
     std::string appId = "zelmo.moravel2";
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    // While set, every write fails with this reason (as on a full or read-only storage) and
+    // leaves the files as they were.
+    std::optional<std::string> writeFault;
+    // Writes that succeeded.
+    int writes = 0;
 
     std::string ApplicationIdentifier() const override { return appId; }
     std::string PersistentDataPath() const override { return m_dataDir; }

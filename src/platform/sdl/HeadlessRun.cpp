@@ -9,6 +9,7 @@
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/StopSignals.h"
 
 namespace pellmark::sdl {
 
@@ -31,15 +32,17 @@ int HeadlessRun::Run() {
                             canvas.Render(frame);
                             canvas.SavePng(shotFile);
                         });
-    runner.StopWhen([&session] { return session.App().QuitRequested(); });
+    StopSignals signals;
+    runner.StopWhen(
+        [&session, &signals] { return session.App().QuitRequested() || signals.Received(); });
     session.Start();
-    if (session.App().QuitRequested()) {
-        return 0;
+    int status = 0;
+    if (!session.App().QuitRequested()) {
+        status = runner.Run(fromStdin ? static_cast<std::istream&>(std::cin) : file);
     }
-    if (fromStdin) {
-        return runner.Run(std::cin);
-    }
-    return runner.Run(file);
+    // However the run ends, the player's half-done board is kept, as when a phone app goes away.
+    session.GetEngine().Suspend();
+    return signals.Received() ? signals.ExitStatus() : status;
 }
 
 }  // namespace pellmark::sdl

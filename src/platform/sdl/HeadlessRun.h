@@ -11,7 +11,8 @@ public:
     using GameRun::GameRun;
 
     // 0 at the end of the script, at `quit` or when the game quits; 2 for a malformed line or a
-    // script that cannot be read; 1 when a command fails.
+    // script that cannot be read; 1 when a command fails; 128 + the signal's number when SIGTERM
+    // or SIGINT stopped it. An unfinished level's pieces are saved whichever way it ends.
     int Run() override;
 };
 

@@ -27,7 +27,12 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 m_quit = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                m_suspend = true;
             }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            m_suspend = true;
             break;
         // SDL also reports a touch as mouse events from SDL_TOUCH_MOUSEID; the finger events
         // below already carry it.

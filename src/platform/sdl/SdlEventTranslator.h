@@ -1,10 +1,12 @@
-// SdlEventTranslator: turns SDL's window events into the pointer, back key and quit request of a
-// frame. The left mouse button and the first finger on the screen both drive the one pointer.
+// SdlEventTranslator: turns SDL's window events into the pointer, back key, quit request and
+// suspend request of a frame. The left mouse button and the first finger on the screen both drive
+// the one pointer.
 #pragma once
 
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/FrameInput.h"
 
@@ -23,6 +25,9 @@ public:
     void Handle(const SDL_Event& event);
     // The window was closed.
     bool QuitRequested() const { return m_quit; }
+    // True once after the app went to the background or the window lost the focus since the
+    // last call: the player may not come back.
+    bool TakeSuspendRequest() { return std::exchange(m_suspend, false); }
 
 private:
     static bool IsBackKey(SDL_Scancode key) {
@@ -37,6 +42,7 @@ private:
     bool m_backWentDown = false;
     bool m_backReleasePending = false;
     bool m_quit = false;
+    bool m_suspend = false;
 };
 
 }  // namespace pellmark::sdl

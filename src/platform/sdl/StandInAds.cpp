@@ -256,12 +256,28 @@ void StandInAds::Release(Vector2 pos) {
         Deliver(adId, AdNotification::LeavingApplication);
         return;
     }
+    CloseOnScreenAd();
+}
+
+void StandInAds::CloseOnScreenAd() {
+    const int adId = m_onScreenId;
     AdState& ad = m_ads.at(adId);
     ad.shown = false;
     ad.loaded = false;
     ad.used = true;
     m_onScreenId = 0;
+    m_pressedOn = Control::None;
     Deliver(adId, AdNotification::Closed);
+}
+
+bool StandInAds::TakeBackKey() {
+    return OnScreen() != nullptr;
+}
+
+void StandInAds::ReleaseBackKey() {
+    if (OnScreen() != nullptr) {
+        CloseOnScreenAd();
+    }
 }
 
 void StandInAds::DrawOver(IGui& gui) {

@@ -44,6 +44,9 @@ public:
     // While the house ad is up it takes every press: nothing under it can be touched.
     bool TakePress(Vector2 pos) override;
     void Release(Vector2 pos) override;
+    // The back key closes the house ad, as a phone's does, and reaches nothing under it.
+    bool TakeBackKey() override;
+    void ReleaseBackKey() override;
     void DrawOver(IGui& gui) override;
 
     // "ads": the newest banner and full-screen ad, or null (always null in the mode Off); an ad
@@ -88,6 +91,8 @@ private:
     void ShowFullScreen(int adId);
     void Queue(int adId, AdNotification notification, double delaySeconds);
     void Deliver(int adId, AdNotification notification);
+    // Takes the house ad off the screen for good and says so to its listener.
+    void CloseOnScreenAd();
     // The ad whose house ad is on the screen, or null.
     const AdState* OnScreen() const;
     const AdState* Newest(bool fullScreen) const;

@@ -10,6 +10,7 @@
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/StopSignals.h"
 
 namespace pellmark::sdl {
 namespace {
@@ -66,6 +67,10 @@ double SecondsBetween(Uint64 from, Uint64 to) {
 }  // namespace
 
 int WindowedRun::Run() {
+    // Stop signals are the run's own to act on, between frames; SDL would turn them into a
+    // closed window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StopSignals signals;
     SdlVideo video;
     if (!video.Started()) {
         return NoDisplay(SDL_GetError());
@@ -101,8 +106,11 @@ int WindowedRun::Run() {
     Uint64 previous = SDL_GetPerformanceCounter();
     while (!session.App().QuitRequested()) {
         events.Pump();
-        if (events.QuitRequested()) {
+        if (events.QuitRequested() || signals.Received()) {
             break;
+        }
+        if (events.TakeSuspendRequest()) {
+            engine.Suspend();
         }
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         engine.RunFrame(
@@ -115,7 +123,9 @@ int WindowedRun::Run() {
             SDL_Delay(static_cast<Uint32>((minFrameSeconds - spent) * 1000.0));
         }
     }
-    return 0;
+    // The window is closing, the game quit or a stop signal came: keep the player's board.
+    engine.Suspend();
+    return signals.Received() ? signals.ExitStatus() : 0;
 }
 
 }  // namespace pellmark::sdl

@@ -80,6 +80,29 @@ TEST_F(SdlEventTranslatorTest, LeftMouseButtonPressesMovesAndReleasesThePointer)
     EXPECT_EQ(Pointer(), Vector2(35, 45));
 }
 
+SDL_Event Window(Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    return e;
+}
+
+// The app may not come back after these: each asks once for the game to keep what it has.
+TEST_F(SdlEventTranslatorTest, BackgroundAndLostFocusAskOnceToSuspendAndClosingToQuit) {
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    for (const SDL_Event& event : {background, Window(SDL_WINDOWEVENT_FOCUS_LOST)}) {
+        Frame({event});
+        EXPECT_TRUE(translator.TakeSuspendRequest());
+        EXPECT_FALSE(translator.TakeSuspendRequest());
+        EXPECT_FALSE(translator.QuitRequested());
+    }
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Mouse(SDL_MOUSEMOTION, 1, 1)});
+    EXPECT_FALSE(translator.TakeSuspendRequest());
+    Frame({Window(SDL_WINDOWEVENT_CLOSE)});
+    EXPECT_TRUE(translator.QuitRequested());
+}
+
 TEST_F(SdlEventTranslatorTest, OtherMouseButtonsDoNothing) {
     Frame({Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)});
     EXPECT_FALSE(input.IsPointerHeld());

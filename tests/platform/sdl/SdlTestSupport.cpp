@@ -9,9 +9,12 @@
 #include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -219,6 +222,10 @@ void GameProcess::Send(const std::string& text) {
     }
 }
 
+void GameProcess::Signal(int signal) {
+    ::kill(m_pid, signal);
+}
+
 void GameProcess::CloseInput() {
     if (m_in >= 0) {
         ::close(m_in);
@@ -289,6 +296,27 @@ RunResult RunGame(const std::vector<std::string>& args,
     result.status = game.Wait();
     result.errors = game.Errors();
     return result;
+}
+
+std::optional<nlohmann::json> Clickable(const nlohmann::json& state, const std::string& name) {
+    for (const auto& c : state["clickables"]) {
+        if (c["name"] == name) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string DragCommands(double fromX, double fromY, double toX, double toY) {
+    std::ostringstream script;
+    script << "down " << fromX << " " << fromY << "\nframe\n";
+    const int steps = std::max(1, static_cast<int>(std::hypot(toX - fromX, toY - fromY) / 20));
+    for (int k = 1; k <= steps; ++k) {
+        script << "move " << fromX + (toX - fromX) * k / steps << " "
+               << fromY + (toY - fromY) * k / steps << "\n";
+    }
+    script << "up";
+    return script.str();
 }
 
 }  // namespace pellmark::sdl::test

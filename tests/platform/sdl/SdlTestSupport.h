@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     std::optional<std::string> ReadLine(int timeoutMs = 10000);
     // Every line until standard output ends.
     std::vector<std::string> ReadAllLines();
+    // Sends the game a signal, as a system that stops it would.
+    void Signal(int signal);
     // Waits for the exit; the exit status, or -1 for a crash (a signal).
     int Wait();
     std::string Errors() const;
@@ -68,6 +71,12 @@ private:
     std::filesystem::path m_errorsFile;
     std::optional<int> m_status;
 };
+
+// The clickable of that name in a `state` line, if it is there.
+std::optional<nlohmann::json> Clickable(const nlohmann::json& state, const std::string& name);
+// Script lines for a press at `from`, a finger moving 20 pixels a frame to `to`, and the release
+// there (no new line after the last).
+std::string DragCommands(double fromX, double fromY, double toX, double toY);
 
 // The whole run in one call: arguments in, exit status, output lines and errors out.
 struct RunResult {

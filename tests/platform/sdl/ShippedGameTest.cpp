@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/sdl/SdlTestSupport.h"
 #include "support/TempDir.h"
@@ -48,16 +48,6 @@ std::string WithLevelState(std::string saved, int index, const std::string& stat
     const size_t from = saved.find("<state>", at) + 7;
     saved.replace(from, saved.find("</state>", from) - from, state);
     return saved;
-}
-
-// The clickable of that name in a state line, if it is there.
-std::optional<json> Clickable(const json& state, const std::string& name) {
-    for (const auto& c : state["clickables"]) {
-        if (c["name"] == name) {
-            return c;
-        }
-    }
-    return std::nullopt;
 }
 
 // A driven run: each command's `state` line is read before the next command is chosen, as a
@@ -113,17 +103,7 @@ public:
         return state;
     }
     // A press at `from`, a finger moving 20 pixels a frame to `to`, and the release there.
-    void Drag(double fx, double fy, double tx, double ty) {
-        std::ostringstream script;
-        script << "down " << fx << " " << fy << "\nframe\n";
-        const int steps = std::max(1, static_cast<int>(std::hypot(tx - fx, ty - fy) / 20));
-        for (int k = 1; k <= steps; ++k) {
-            script << "move " << fx + (tx - fx) * k / steps << " " << fy + (ty - fy) * k / steps
-                   << "\n";
-        }
-        script << "up";
-        After(script.str());
-    }
+    void Drag(double fx, double fy, double tx, double ty) { After(DragCommands(fx, fy, tx, ty)); }
 
     // Every sound effect the state lines reported, in order.
     std::vector<std::string> heard;
@@ -329,6 +309,30 @@ TEST_F(ShippedGameTest, AScriptSolvesLevelZeroFromWhatStateSays) {
     const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
     EXPECT_NE(saved.find("RESOLVED"), std::string::npos);
 }
+
+// A directory where the progress file should be makes every write of it fail, as full storage
+// would: the level end goes on all the same, and the solved level reaches the file once writes
+// get through again, at the next level's start.
+TEST_F(ShippedGameTest, ASolvedLevelThatCannotBeSavedEndsAsUsualAndIsSavedLater) {
+    std::filesystem::create_directory(data / "PellmarkSaveData.xml");
+    DrivenGame game(data.Str(), {"--screen", "480x800", "--scene", "GameScene", "--level", "0"});
+    json state = SolveLevel(game);
+    ASSERT_TRUE(state["resolved"]);
+    EXPECT_EQ(std::count(game.heard.begin(), game.heard.end(), "LEVEL_RESOLVED"), 1);
+    state = game.After("frame 90");
+    ASSERT_EQ(state["panel"]["name"], "next-level");
+    EXPECT_EQ(state["progress"]["levels"][0], "RESOLVED");
+    EXPECT_EQ(state["progress"]["unsaved"], true);
+
+    std::filesystem::remove(data / "PellmarkSaveData.xml");
+    state = game.Tap(state, "next-level");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["progress"]["unsaved"], false);
+    const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
+    EXPECT_NE(saved.find("<level><id>0</id><state>RESOLVED</state></level>"), std::string::npos)
+        << saved;
+}
+
 
 // The whole game in each mode of the offline ads: the game does not depend on them.
 struct AdsCase {

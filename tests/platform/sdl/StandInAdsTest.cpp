@@ -306,6 +306,26 @@ TEST_F(HouseAdTest, CoversTheGameUntilThePlayerClosesItAndTheBannerComesBack) {
     EXPECT_NE(ClickableNames(), (std::vector<std::string>{"close-ad", "ad-get-now"}));
 }
 
+TEST_F(HouseAdTest, TheBackKeyClosesTheAdAndNothingElse) {
+    Tap({240, 200});  // closes the level's hint, which the back key would otherwise close
+    ASSERT_EQ(engine.State()["hint"]["shown"], false);
+    OpenTheAd();
+    const auto back = [this] {
+        engine.Input().SetBackKeyHeld(true);
+        engine.RunFrame(0.016f);
+        engine.Input().SetBackKeyHeld(false);
+        engine.RunFrame(0.016f);
+        engine.RunFrame(0.016f);
+    };
+    back();
+    EXPECT_EQ(engine.CurrentSceneName(), "GameScene");
+    EXPECT_EQ(engine.State()["ads"]["interstitial"], nullptr);
+    EXPECT_TRUE(Logged("HandleAdClosed event received"));
+
+    back();
+    EXPECT_EQ(engine.CurrentSceneName(), "MenuScene") << "with the ad gone, back leaves";
+}
+
 TEST_F(HouseAdTest, GetItNowOpensTheMakersPageAndTheAdStaysUp) {
     OpenTheAd();
     engine.State();  // forget the addresses opened so far

@@ -1,0 +1,19 @@
+// SaveRetry: the scene component that writes what failed writes left in memory only, at every
+// scene start and whenever the app may be stopped, so that nothing the player did is lost once
+// the storage takes writes again.
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pellmark {
+
+class SaveRetry : public SceneComponent {
+public:
+    using SceneComponent::SceneComponent;
+
+    void Start() override;
+    // Comes after the scene's own components, which may just have failed to save.
+    void OnSuspend() override;
+};
+
+}  // namespace pellmark
