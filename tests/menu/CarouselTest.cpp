@@ -197,5 +197,81 @@ TEST_F(Carousel, AfterTheJumpToTheLevelPlayedLastAShortDragReturnsToIt) {
     EXPECT_NEAR(X(5), 90, 0.01);
 }
 
+struct SwipeScreen {
+    int width, height;
+};
+
+void PrintTo(const SwipeScreen& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
+
+// The carousel on screens of every size: the flick area and the tap guard must hold over the whole
+// picture however tall the screen makes it.
+class CarouselOnScreen : public MenuFixture, public ::testing::WithParamInterface<SwipeScreen> {
+protected:
+    CarouselOnScreen() : MenuFixture(GetParam().width, GetParam().height) {}
+    void SetUp() override {
+        StartMenu(EWindowName::Levels);
+        Frame();
+        m_picture = Clickable("picture");
+    }
+    int Centred() { return State()["levels"]["carousel"]; }
+    void Settle() { Frames(300); }
+    float S() const { return GetParam().width / 480.0f; }
+    Rect m_picture;
+};
+
+TEST_P(CarouselOnScreen, ASwipeAtAnyHeightOfThePictureBrowsesAndNeverStartsTheLevel) {
+    int centred = 0;
+    for (float height : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+        for (float length : {250.0f, 400.0f}) {
+            SCOPED_TRACE(testing::Message() << length << " pixels at " << height);
+            const Vector2 from{m_picture.x + m_picture.width * 0.95f,
+                               m_picture.y + m_picture.height * height};
+            Drag(from, -length / 10, 10);
+            Settle();
+            ASSERT_EQ(Scene(), "MenuScene");
+            EXPECT_EQ(Centred(), ++centred);
+        }
+    }
+}
+
+TEST_P(CarouselOnScreen, AtThePicturesFootATapStartsTheLevelButAShortDragDoesNot) {
+    const Vector2 foot{m_picture.x + m_picture.width * 0.5f,
+                       m_picture.y + m_picture.height * 0.97f};
+    // 80 pixels: past the guard of 60, which stays unscaled on every screen.
+    Drag(foot, -20.0f, 4);
+    Settle();
+    EXPECT_EQ(Scene(), "MenuScene");
+    EXPECT_EQ(Centred(), 0);
+    Tap(foot);
+    EXPECT_EQ(Scene(), "GameScene");
+}
+
+TEST_P(CarouselOnScreen, OnlyMovementAboveTheScaledLimitFlicks) {
+    const float x = m_picture.x + m_picture.width;
+    const float below = 600 * S() + 2;
+    const float buttonsTop = GetParam().height - 200 * S();
+    const float buttonsBottom = GetParam().height - 150 * S() + kLevelBtn * S();
+    // At 480 × 800 the limit is the level buttons' top edge, where a slide presses buttons.
+    if (below < buttonsTop - 10 || below > buttonsBottom + 10) {
+        Drag({x, below}, -50.0f, 6);
+        Settle();
+        EXPECT_EQ(Centred(), 0) << "a drag just below the limit";
+    }
+    Drag({x, 600 * S() - 2}, -50.0f, 6);
+    Settle();
+    EXPECT_EQ(Centred(), 1) << "the same drag just above it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CarouselOnScreen,
+                         ::testing::Values(SwipeScreen{480, 800}, SwipeScreen{720, 1280},
+                                           SwipeScreen{1080, 1920}, SwipeScreen{1440, 2560},
+                                           SwipeScreen{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 }  // namespace
 }  // namespace pellmark::test
