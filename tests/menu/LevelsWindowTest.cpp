@@ -88,15 +88,7 @@ TEST_F(LevelsWindow, EnlargedButtonGrowsByThirtyPercentAboutItsMiddleAndDrawsLar
     }
 }
 
-struct LabelScreen {
-    int width, height;
-};
-
-void PrintTo(const LabelScreen& s, std::ostream* os) {
-    *os << s.width << "x" << s.height;
-}
-
-class LevelButtonLabels : public MenuFixture, public ::testing::WithParamInterface<LabelScreen> {
+class LevelButtonLabels : public MenuFixture, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     LevelButtonLabels() : MenuFixture(GetParam().width, GetParam().height) {}
 };
@@ -128,14 +120,7 @@ TEST_P(LevelButtonLabels, NumbersGrowWithTheButtons) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelButtonLabels,
-                         ::testing::Values(LabelScreen{480, 800}, LabelScreen{720, 1280},
-                                           LabelScreen{1080, 1920}, LabelScreen{1440, 2560},
-                                           LabelScreen{768, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelButtonLabels, ::testing::ValuesIn(kScreens), ScreenName);
 
 TEST_F(LevelsWindow, ButtonPicturesFollowTheSavedStates) {
     SetLevels("ooosss");
