@@ -19,6 +19,7 @@
 #include "game/GamePage.h"
 #include "game/Item.h"
 #include "game/Text.h"
+#include "menu/CLevelsWindow.h"
 #include "menu/CWindowsManager.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
@@ -387,6 +388,11 @@ void Game::SaveUnfinishedLevel() {
 void Game::ExitGamePage() {
     SaveUnfinishedLevel();
     CWindowsManager::showWindowOnStart = EWindowName::Levels;
+    // The levels window opens at the level played last, which is not the picture tapped last
+    // once the player has gone on with the next-level button.
+    if (actualLevelId != -1) {
+        CLevelsWindow::m_prevLevelIdOnScreen = actualLevelId;
+    }
     // The song goes on in the menu where it is now.
     SoundManager_SceneObject::SetCurrentSongProgress(
         SoundManager::Instance().GetCurrentSongProgress());

@@ -1,6 +1,8 @@
 // CLevelBtns: level buttons' layout, states, labels and selection.
 #include "menu/CLevelBtns.h"
 
+#include <cmath>
+
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
 #include "foundation/ScreenSize.h"
@@ -50,12 +52,15 @@ void CLevelBtns::CLevelBtn::DrawGui() {
     LabelStyle style = gui.DefaultLabelStyle();
     style.alignment = TextAnchor::MiddleCenter;
     Rect label = m_rect;
+    // The numbers are sized for the 480-pixel design and grow with the buttons, so that they
+    // fill the same share of a button on every screen.
+    const float s = ScreenSize::Scale();
     if (m_isNowSelected) {
-        style.fontSize = 25;
+        style.fontSize = static_cast<int>(std::lround(25.0f * s));
     } else {
         // The smaller numbers sit a little left of the middle, one-digit numbers more so.
-        style.fontSize = 17;
-        label.x -= m_id < 9 ? 2.0f : 1.0f;
+        style.fontSize = static_cast<int>(std::lround(17.0f * s));
+        label.x -= (m_id < 9 ? 2.0f : 1.0f) * s;
     }
     gui.Label(label, std::to_string(m_id + 1), style);
 }

@@ -19,13 +19,21 @@ CLevelPanel::CLevelPanel(Platform& platform, int id, const SharedTextures& share
       m_textureUnresolved(platform.resources.LoadTexture(MenuTextures::LevelPictureUnresolved(id))),
       m_textureResolved(platform.resources.LoadTexture(MenuTextures::LevelPictureResolved(id))),
       m_shared(shared) {
-    const float s = ScreenSize::Scale();
+    ScaleFrame(ScreenSize::Scale());
+    SetState();
+    m_drawResolvedShadow = m_shared.frame == nullptr;
+}
+
+void CLevelPanel::ScaleFrame(float s) {
     const bool moravel = AppIdentifier::currentApp() == AppIdentifier::Moravel;
     m_trans_frame = moravel ? Vector2{-40.0f, -25.0f} * s : Vector2{-22.0f, -3.0f} * s;
     m_trans_resolvedShadow = Vector2{100.0f, 100.0f} * s;
     m_frameGrowth = (moravel ? 65.0f : 30.0f) * s;
-    SetState();
-    m_drawResolvedShadow = m_shared.frame == nullptr;
+}
+
+void CLevelPanel::SetFitScale(float fit) {
+    m_fit = fit;
+    ScaleFrame(ScreenSize::Scale() * fit);
 }
 
 void CLevelPanel::SetState() {
@@ -41,7 +49,7 @@ void CLevelPanel::SetState() {
 }
 
 Vector2 CLevelPanel::GetTextureSize() const {
-    return ScaledSize(m_shared.loading);
+    return ScaledSize(m_shared.loading) * m_fit;
 }
 
 void CLevelPanel::SetPos(float x, float y) {
@@ -81,7 +89,7 @@ void CLevelPanel::DrawGui() {
         gui.DrawTexture(m_rect, m_shared.loading);
     }
     if (m_drawResolvedShadow) {
-        const float s = ScreenSize::Scale();
+        const float s = ScreenSize::Scale() * m_fit;
         gui.DrawTexture({m_rect.x + m_trans_resolvedShadow.x, m_rect.y + m_trans_resolvedShadow.y,
                          m_rect.width * s, m_rect.height * s},
                         m_shared.resolvedShadow);
@@ -125,16 +133,41 @@ void CLevelsPanels::SetPos() {
     const float w = static_cast<float>(ScreenSize::Width());
     const float h = static_cast<float>(ScreenSize::Height());
     const float s = ScreenSize::Scale();
-    const Vector2 size = m_levelsPanels[0]->GetTextureSize();
+    CLevelPanel& first = *m_levelsPanels[0];
+    Vector2 size = first.GetTextureSize();
+    const float buttonsTop = h - 200.0f * s;
+    float y = (buttonsTop - size.y) * 0.5f;
+    // Where the background runs past the bottom it is drawn at the width's scale, so its title
+    // reaches as far down as on the design, while the buttons stand as high above the bottom:
+    // the room between them is less than the design's, and a full-size frame covers the title.
+    if (m_levelsWindow->BackgroundRect().height > h) {
+        const float titleBottom = TitleBottom();
+        first.SetPos((w - size.x) * 0.5f, y);
+        const Rect frame = first.FrameRect();
+        if (frame.y < titleBottom || frame.y + frame.height > buttonsTop) {
+            const float room = buttonsTop - titleBottom;
+            const float fit = std::min(1.0f, room / frame.height);
+            const float frameAbove = y - frame.y;
+            for (auto& panel : m_levelsPanels) {
+                panel->SetFitScale(fit);
+            }
+            size = first.GetTextureSize();
+            y = titleBottom + (room - fit * frame.height) * 0.5f + fit * frameAbove;
+        }
+    }
     for (size_t i = 0; i < m_levelsPanels.size(); ++i) {
-        m_levelsPanels[i]->SetPos((w - size.x) * 0.5f + w * static_cast<float>(i),
-                                  (h - 200.0f * s - size.y) * 0.5f);
+        m_levelsPanels[i]->SetPos((w - size.x) * 0.5f + w * static_cast<float>(i), y);
     }
     // With a single level there is no neighbour to measure; the spacing is the screen width.
     distanceBetweenTwo =
         m_levelsPanels.size() > 1
             ? std::abs(m_levelsPanels[0]->GetPos().x - m_levelsPanels[1]->GetPos().x)
             : w;
+}
+
+float CLevelsPanels::TitleBottom() const {
+    const Rect& bgd = m_levelsWindow->BackgroundRect();
+    return bgd.y + 90.0f * bgd.height / 800.0f;
 }
 
 void CLevelsPanels::TransToId(int id, bool inTime) {
@@ -169,6 +202,9 @@ void CLevelsPanels::InitTransToNextLevel() {
 }
 
 bool CLevelsPanels::PicturesTakeTouches() const {
+    // 60 screen pixels on every screen, not scaled: a finger that slips while tapping moves a few
+    // pixels whatever the screen, and on a big screen a scaled guard (135 pixels at 1080 wide)
+    // would let a drag that visibly pulled the picture aside still start its level on release.
     return std::abs(m_transToRelease) < 60.0f;
 }
 

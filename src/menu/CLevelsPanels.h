@@ -23,6 +23,9 @@ public:
 
     // The loading mask's size, scaled: every level picture has that size.
     Vector2 GetTextureSize() const override;
+    // Draws the picture and its frame `fit` times their size on this screen (1 at first), for a
+    // screen whose height cannot hold them at full size; SetPos places them anew after it.
+    void SetFitScale(float fit);
     // The picture at (x, y) and its frame around it.
     void SetPos(float x, float y) override;
     // A locked or held-back picture does not react.
@@ -41,6 +44,9 @@ public:
     const Rect& FrameRect() const { return m_rectFrame; }
 
 private:
+    // The frame's offset and growth and the shine's offset for pictures drawn at `scale`.
+    void ScaleFrame(float scale);
+
     const Texture* m_textureUnresolved;
     const Texture* m_textureResolved;
     SharedTextures m_shared;
@@ -48,6 +54,8 @@ private:
     Vector2 m_trans_resolvedShadow;
     // How much larger than the picture its frame is, in both directions.
     float m_frameGrowth;
+    // The share of the screen's scale that the picture is drawn at.
+    float m_fit = 1.0f;
     bool m_isLocked = false;
     bool m_isResolved = false;
     bool m_isLoading = false;
@@ -64,7 +72,9 @@ public:
     // One picture per level of the catalogue's first world; none (and the log line "null")
     // without such a world.
     void CreatePanels();
-    // Picture i at i screen widths right of the centre, in the space above the level buttons.
+    // Picture i at i screen widths right of the centre, in the space above the level buttons. On
+    // a screen wider than 3 : 5 whose room between the window's title and the buttons cannot
+    // hold a framed picture, the pictures shrink to fit that room and stand in its middle.
     void SetPos();
     // Slides (or, without `inTime`, jumps in the next frame) to the picture of level `id`;
     // nothing for an id without a picture.
@@ -79,6 +89,9 @@ protected:
     void OnRestAfterRelease() override;
 
 private:
+    // How far down the background's title reaches: 90 pixels of the 480 × 800 design.
+    float TitleBottom() const;
+
     CLevelsWindow* m_levelsWindow;
 };
 

@@ -73,8 +73,8 @@ public:
     }
 
     // A hold drags the strip along; its release flicks on by one picture after more than 200
-    // pixels of drag in one direction above y = 600, and otherwise sends the strip back to where
-    // it belongs. Until the strip has settled after a release, new drags do not move it.
+    // pixels of drag in one direction in the flick area, and otherwise sends the strip back to
+    // where it belongs. Until the strip has settled after a release, new drags do not move it.
     void onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) {
         if (PicturesTakeTouches()) {
             for (auto& panel : m_levelsPanels) {
@@ -103,8 +103,11 @@ public:
         }
     }
 
-    // Only drags in the upper part of the screen count towards a flick (screen pixels, unscaled).
-    bool IsFlickInCorrectPos(Vector2 pos) const { return pos.y < 600.0f; }
+    // Only drags above y = 600 of the 480-pixel design count towards a flick and towards the
+    // 60 pixels after which the pictures stop seeing a hold. The limit grows with the screen:
+    // unscaled, it would cut through the pictures of a big screen, and a swipe over their lower
+    // part would count as a tap that starts a level.
+    bool IsFlickInCorrectPos(Vector2 pos) const { return pos.y < 600.0f * ScreenSize::Scale(); }
 
     void DrawGui() {
         for (auto& panel : m_levelsPanels) {

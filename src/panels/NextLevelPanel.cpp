@@ -46,7 +46,7 @@ NextLevelPanel::NextLevelPanel(Game* owner, int nextLevelId, std::string author,
           owner->Create<Text>(NEXT_LEVEL_BUTTONS, author, 34.0f, PanelLayout::Transparent)),
       m_text_paintingName(
           owner->Create<Text>(NEXT_LEVEL_BUTTONS, paintingName, 23.0f, PanelLayout::Transparent)) {
-    m_nextLevelPreview->SetTextureScale(0.36f);
+    m_nextLevelPreview->SetTextureScale(kPreviewScale);
     SetHide(true);
 }
 
@@ -72,20 +72,29 @@ void NextLevelPanel::Show(bool existNextLevel) {
     const float h = TextureSize().y;
     const float textTop = PanelLayout::RowTop(y, h, 0.15);
     const float buttonsTop = PanelLayout::RowTop(y, h, 0.6);
-    const float s = ScreenSize::Scale();
+    // Where the area is shorter than designed, the buttons shrink so that they end above the
+    // screen's bottom, as large and in the same places as the rating request's.
+    const float fit = PanelLayout::ContentScale(*board);
+    const float s = ScreenSize::Scale() * fit;
+    const float left = x + PanelLayout::ContentLeft(fit);
+    PanelLayout::FitButton(*btnNextLevel, fit);
+    PanelLayout::FitButton(*btnBack, fit);
+    PanelLayout::FitButton(*m_nextLevelPreview, kPreviewScale * fit);
 
     if (existNextLevel) {
-        btnNextLevel->SetPosition({x + 208.0f * s, buttonsTop});
+        btnNextLevel->SetPosition({left + 208.0f * s, buttonsTop});
         m_nextLevelPreview->SetPosition(btnNextLevel->Position() + Vector2{160.0f * s, 9.0f * s});
-        btnBack->SetPosition({x + 35.0f * s, buttonsTop});
+        btnBack->SetPosition({left + 35.0f * s, buttonsTop});
     } else {
         m_nextLevelPreview->SetHide(true);
         btnNextLevel->SetHide(true);
         // Alone, the back button sits in the middle of the buttons' row.
         btnBack->SetPosition({x + (TextureSize().x - btnBack->TextureSize().x) / 2.0f, buttonsTop});
     }
-    m_text_author->SetPosition({0.0f, textTop - 15.0f * s});
-    m_text_paintingName->SetPosition({0.0f, textTop + 30.0f * s});
+    // The texts keep their font size, and so their spacing, on every screen.
+    const float textScale = ScreenSize::Scale();
+    m_text_author->SetPosition({0.0f, textTop - 15.0f * textScale});
+    m_text_paintingName->SetPosition({0.0f, textTop + 30.0f * textScale});
 }
 
 void NextLevelPanel::Update(TimeSpan elapsedTime) {

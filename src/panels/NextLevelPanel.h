@@ -47,6 +47,9 @@ public:
     bool StartShowing() const { return m_startShowing; }
 
 private:
+    // The next level's picture is drawn at this share of its size, on the next-level button.
+    static constexpr float kPreviewScale = 0.36f;
+
     void GiveColorToParts();
 
     Button* btnNextLevel;

@@ -24,6 +24,25 @@ float PanelLayout::RowTop(float top, float height, double fraction) {
                               std::trunc(static_cast<double>(height) * fraction));
 }
 
+float PanelLayout::ContentScale(const Board& board) {
+    const float designed = kDesignAreaHeight * ScreenSize::Scale();
+    return std::min(1.0f, AreaBelowBoard(board).y / designed);
+}
+
+float PanelLayout::ContentLeft(float contentScale) {
+    if (contentScale >= 1.0f) {
+        return 0.0f;
+    }
+    const float width = static_cast<float>(ScreenSize::Width());
+    return (width - width * contentScale) * 0.5f;
+}
+
+void PanelLayout::FitButton(Button& button, float scale) {
+    button.SetTextureScale(scale);
+    // The hit box is measured from the drawn size when the button is turned.
+    button.SetRotationInDeg(0.0f);
+}
+
 Color PanelLayout::Brighter(Color c, float amount) {
     auto up = [amount](float v) { return std::clamp(v + amount, 0.0f, 1.0f); };
     return {up(c.r), up(c.g), up(c.b), up(c.a)};

@@ -21,6 +21,19 @@ struct PanelLayout {
     // truncated towards zero separately.
     static float RowTop(float top, float height, double fraction);
 
+    // The panels' pictures and offsets are designed for the area that a 480 × 800 screen leaves
+    // under its tallest board: 312 pixels, 312 × scale on a wider screen.
+    static constexpr float kDesignAreaHeight = 312.0f;
+    // The share of their scaled size that the panels' buttons, pictures and offsets are drawn at:
+    // 1 where the area below the board is at least as high as designed, less on screens that are
+    // wider than 3 : 5 (768 × 1024), where the buttons would end below the screen's bottom and
+    // the rating request would run under its buttons.
+    static float ContentScale(const Board& board);
+    // The left edge of the panel's content at that share: shrunk, it stands in the middle.
+    static float ContentLeft(float contentScale);
+    // Draws the button at `scale` times its scaled size, and takes presses on that size.
+    static void FitButton(Button& button, float scale);
+
     // Every channel raised by `amount`, each kept within 0 … 1.
     static Color Brighter(Color c, float amount);
     // Every channel lowered by `amount`, without a lower bound.

@@ -9,6 +9,7 @@
 #include "game/Button.h"
 #include "game/Game.h"
 #include "panels/PanelLayout.h"
+#include "panels/PanelPicture.h"
 #include "platform/StateReport.h"
 
 namespace pellmark {
@@ -23,8 +24,8 @@ RateAppPanel::RateAppPanel(Game* owner, Board* levelBoard)
                                           std::string(Textures::RateTheApp_BtnDontRate),
                                           std::string(Textures::RateTheApp_BtnDontRate_Pressed),
                                           Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
-      m_imgText(owner->Create<Item>(RATE_APP_TEXT, std::string(Textures::RateTheApp_Bgd),
-                                    Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
+      m_imgText(owner->Create<PanelPicture>(RATE_APP_TEXT, std::string(Textures::RateTheApp_Bgd),
+                                            Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
       board(levelBoard) {
     SetHide(true);
 }
@@ -49,10 +50,17 @@ void RateAppPanel::ShowPanel() {
     SetHide(false);
     const Vector2 p = Position();
     const float buttonsTop = PanelLayout::RowTop(p.y, TextureSize().y, 0.6);
-    const float s = ScreenSize::Scale();
-    btnRateNow->SetPosition({p.x + 208.0f * s, buttonsTop});
-    btnMaybeLater->SetPosition({p.x + 35.0f * s, buttonsTop});
-    m_imgText->SetPosition({0.0f, p.y});
+    // Where the area is shorter than designed, the request and the buttons shrink alike, so
+    // that the request ends above the buttons and the buttons above the screen's bottom.
+    const float fit = PanelLayout::ContentScale(*board);
+    const float s = ScreenSize::Scale() * fit;
+    const float left = p.x + PanelLayout::ContentLeft(fit);
+    PanelLayout::FitButton(*btnRateNow, fit);
+    PanelLayout::FitButton(*btnMaybeLater, fit);
+    m_imgText->SetContentScale(fit);
+    btnRateNow->SetPosition({left + 208.0f * s, buttonsTop});
+    btnMaybeLater->SetPosition({left + 35.0f * s, buttonsTop});
+    m_imgText->SetPosition({left - p.x, p.y});
     // The tint and the wait keep their values: transparent and the full wait on a first show.
     hideWithAnim = false;
 }

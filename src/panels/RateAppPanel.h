@@ -6,6 +6,7 @@
 
 #include "foundation/ScreenSize.h"
 #include "game/Item.h"
+#include "panels/PanelPicture.h"
 
 namespace pellmark {
 
@@ -54,7 +55,7 @@ private:
     Button* btnMaybeLater;
     int sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
     bool hideWithAnim = false;
-    Item* m_imgText;
+    PanelPicture* m_imgText;
     Board* board;
 };
 

@@ -197,5 +197,129 @@ TEST_F(Carousel, AfterTheJumpToTheLevelPlayedLastAShortDragReturnsToIt) {
     EXPECT_NEAR(X(5), 90, 0.01);
 }
 
+struct FitScreen {
+    int width, height;
+    const char* appId;
+    bool wide;  // wider than 3 : 5: the background runs past the bottom
+};
+
+void PrintTo(const FitScreen& s, std::ostream* os) {
+    *os << s.width << "x" << s.height << " " << s.appId;
+}
+
+class CarouselFit : public MenuFixture, public ::testing::WithParamInterface<FitScreen> {
+protected:
+    CarouselFit() : MenuFixture(GetParam().width, GetParam().height) {}
+};
+
+// The framed picture stands between the background's title (90 pixels of its 800) and the level
+// buttons on every screen; screens of 3 : 5 and taller keep the design's places.
+TEST_P(CarouselFit, FramedPictureStandsBetweenTheTitleAndTheButtons) {
+    const FitScreen& c = GetParam();
+    fake.app.appId = c.appId;
+    StartMenu(EWindowName::Levels);
+    Frame();
+    const CLevelsPanels& strip = Levels().GetLevelsPanel();
+    const float s = c.width / 480.0f;
+    const Rect& bgd = Levels().BackgroundRect();
+    const float titleBottom = bgd.y + 90 * bgd.height / 800;
+    const float buttonsTop = c.height - 200 * s;
+    const Rect picture = strip.Panels()[0]->GetRect();
+    const Rect frame = strip.Panels()[0]->FrameRect();
+
+    EXPECT_GE(frame.y, titleBottom - 1e-3f) << "the frame covers the title";
+    EXPECT_LE(frame.y + frame.height, buttonsTop + 1e-3f) << "the frame covers the buttons";
+    EXPECT_NEAR(picture.x + picture.width / 2, c.width / 2.0f, 1e-3f);
+    EXPECT_NEAR(picture.width / picture.height, 300.0f / 400.0f, 1e-4f) << "kept its shape";
+    EXPECT_NEAR(strip.Panels()[1]->GetPos().x - picture.x, c.width, 1e-3f);
+    if (!c.wide) {
+        EXPECT_TRUE(RectNear(
+            picture, {(c.width - 300 * s) / 2, (buttonsTop - 400 * s) / 2, 300 * s, 400 * s}));
+    }
+    // Drawn, and tapped, where it stands.
+    EXPECT_TRUE(RectNear(Clickable("picture"), picture));
+    const auto drawn = fake.DrawnTextures();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const TextureDraw& d) {
+        return d.texture->Path() == "Menu/LevelsPage/LevelsPictures/picture_shadow" &&
+               RectNear(d.rect, frame);
+    }));
+    Tap(Centre(picture));
+    EXPECT_EQ(Scene(), "GameScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CarouselFit,
+                         ::testing::Values(FitScreen{720, 1280, "zelmo.moravel2", false},
+                                           FitScreen{1080, 1920, "zelmo.kestrin", false},
+                                           FitScreen{768, 1024, "zelmo.moravel2", true},
+                                           FitScreen{768, 1024, "zelmo.kestrin", true},
+                                           FitScreen{600, 800, "zelmo.moravel2", true},
+                                           FitScreen{480, 640, "zelmo.ormund", true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height) + "_" +
+                                    std::string(info.param.appId).substr(6);
+                         });
+
+// The carousel on screens of every size: the flick area and the tap guard must hold over the whole
+// picture however tall the screen makes it.
+class CarouselOnScreen : public MenuFixture, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    CarouselOnScreen() : MenuFixture(GetParam().width, GetParam().height) {}
+    void SetUp() override {
+        StartMenu(EWindowName::Levels);
+        Frame();
+        m_picture = Clickable("picture");
+    }
+    int Centred() { return State()["levels"]["carousel"]; }
+    void Settle() { Frames(300); }
+    float S() const { return GetParam().width / 480.0f; }
+    Rect m_picture;
+};
+
+TEST_P(CarouselOnScreen, ASwipeAtAnyHeightOfThePictureBrowsesAndNeverStartsTheLevel) {
+    int centred = 0;
+    for (float height : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+        for (float length : {250.0f, 400.0f}) {
+            SCOPED_TRACE(testing::Message() << length << " pixels at " << height);
+            const Vector2 from{m_picture.x + m_picture.width * 0.95f,
+                               m_picture.y + m_picture.height * height};
+            Drag(from, -length / 10, 10);
+            Settle();
+            ASSERT_EQ(Scene(), "MenuScene");
+            EXPECT_EQ(Centred(), ++centred);
+        }
+    }
+}
+
+TEST_P(CarouselOnScreen, AtThePicturesFootATapStartsTheLevelButAShortDragDoesNot) {
+    const Vector2 foot{m_picture.x + m_picture.width * 0.5f,
+                       m_picture.y + m_picture.height * 0.97f};
+    // 80 pixels: past the guard of 60, which stays unscaled on every screen.
+    Drag(foot, -20.0f, 4);
+    Settle();
+    EXPECT_EQ(Scene(), "MenuScene");
+    EXPECT_EQ(Centred(), 0);
+    Tap(foot);
+    EXPECT_EQ(Scene(), "GameScene");
+}
+
+TEST_P(CarouselOnScreen, OnlyMovementAboveTheScaledLimitFlicks) {
+    const float x = m_picture.x + m_picture.width;
+    const float below = 600 * S() + 2;
+    const float buttonsTop = GetParam().height - 200 * S();
+    const float buttonsBottom = GetParam().height - 150 * S() + kLevelBtn * S();
+    // At 480 × 800 the limit is the level buttons' top edge, where a slide presses buttons.
+    if (below < buttonsTop - 10 || below > buttonsBottom + 10) {
+        Drag({x, below}, -50.0f, 6);
+        Settle();
+        EXPECT_EQ(Centred(), 0) << "a drag just below the limit";
+    }
+    Drag({x, 600 * S() - 2}, -50.0f, 6);
+    Settle();
+    EXPECT_EQ(Centred(), 1) << "the same drag just above it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CarouselOnScreen, ::testing::ValuesIn(kScreens), ScreenName);
+
 }  // namespace
 }  // namespace pellmark::test

@@ -88,6 +88,40 @@ TEST_F(LevelsWindow, EnlargedButtonGrowsByThirtyPercentAboutItsMiddleAndDrawsLar
     }
 }
 
+class LevelButtonLabels : public MenuFixture, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    LevelButtonLabels() : MenuFixture(GetParam().width, GetParam().height) {}
+};
+
+// The numbers fill the same share of their buttons on every screen: 17 pixels on a 44-pixel
+// button and 25 on the enlarged one at the design's 480 pixels, nudged left by the scaled amount.
+TEST_P(LevelButtonLabels, NumbersGrowWithTheButtons) {
+    StartMenu(EWindowName::Levels);
+    Frame();
+    const float s = GetParam().width / 480.0f;
+    const auto labels = fake.DrawnLabels();
+    const auto& buttons = Levels().GetLevelsBtns().Buttons();
+    ASSERT_GE(labels.size(), 11u);
+    struct Case {
+        size_t draw;
+        int id;
+        float designSize;
+        float shift;
+    };
+    for (const Case c : {Case{0, 0, 25, 0}, Case{1, 1, 17, 2}, Case{9, 9, 17, 1}}) {
+        SCOPED_TRACE(labels[c.draw].text);
+        const Rect& button = buttons[c.id]->GetRect();
+        const float designButton = c.id == 0 ? 1.3f * kLevelBtn : kLevelBtn;
+        // Whole pixels: within the half pixel that rounding takes.
+        EXPECT_NEAR(labels[c.draw].style.fontSize, c.designSize / designButton * button.height,
+                    0.501f);
+        EXPECT_TRUE(RectNear(labels[c.draw].rect,
+                             {button.x - c.shift * s, button.y, button.width, button.height}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelButtonLabels, ::testing::ValuesIn(kScreens), ScreenName);
+
 TEST_F(LevelsWindow, ButtonPicturesFollowTheSavedStates) {
     SetLevels("ooosss");
     SetStates("RORORI");

@@ -25,6 +25,14 @@ namespace pellmark::test {
            << e.x << ", " << e.y << ", " << e.width << ", " << e.height << ")";
 }
 
+void PrintTo(const ScreenCase& screen, std::ostream* os) {
+    *os << screen.width << "x" << screen.height;
+}
+
+std::string ScreenName(const ::testing::TestParamInfo<ScreenCase>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 MenuFixture::MenuFixture(int width, int height) : fake(width, height) {
     XML_Manager::Bind(fake.resources, fake.app, fake.log);
     SetLevels(std::string(20, 'o'));

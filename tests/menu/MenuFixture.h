@@ -22,6 +22,17 @@ inline constexpr int kPictureW = 300;  // carousel pictures and promoted apps
 inline constexpr int kPictureH = 400;
 inline constexpr int kLevelBtn = 44;
 
+// A screen for tests that run on several, shown and named as its width x height.
+struct ScreenCase {
+    int width, height;
+};
+void PrintTo(const ScreenCase& screen, std::ostream* os);
+std::string ScreenName(const ::testing::TestParamInfo<ScreenCase>& info);
+// The five shapes the game is played on: the design's, two taller phones, a tall big one, and a
+// 3 : 4 tablet.
+inline const ScreenCase kScreens[] = {
+    {480, 800}, {720, 1280}, {1080, 1920}, {1440, 2560}, {768, 1024}};
+
 // Equal to a thousandth of a pixel, for places reached by float arithmetic.
 ::testing::AssertionResult RectNear(const Rect& actual, const Rect& expected);
 

@@ -9,6 +9,7 @@
 #include "foundation/ScreenSize.h"
 #include "game/LevelFixture.h"
 #include "game/Text.h"
+#include "menu/CLevelsWindow.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
 #include "panels/RateAppPanel.h"
@@ -51,6 +52,22 @@ protected:
     const RateAppPanel& RatePanel() const { return *GameRef().GetRateAppPanel(); }
 
     void TapOn(const Button& button) { Tap(test::Centre(button)); }
+
+    // The levels window that the way back opens: its centred picture and its enlarged buttons.
+    void ExpectLevelsWindowAt(int levelId) {
+        ASSERT_EQ(fake.engine.CurrentSceneName(), "MenuScene");
+        Frame();
+        const nlohmann::json state = State();
+        ASSERT_EQ(state["window"], "Levels");
+        EXPECT_EQ(state["levels"]["carousel"], levelId);
+        std::vector<int> enlarged;
+        for (const auto& button : state["levels"]["buttons"]) {
+            if (button["enlarged"]) {
+                enlarged.push_back(button["index"]);
+            }
+        }
+        EXPECT_EQ(enlarged, std::vector<int>{levelId});
+    }
 };
 
 TEST_F(LevelEndFlowTest, NextLevelButtonStartsTheNextLevelOnceThePanelHasFadedIn) {
@@ -121,6 +138,42 @@ TEST_F(LevelEndFlowTest, RateNowRecordsTheChoiceAndTheNextLevelPanelFollows) {
     TapOn(RatePanel().RateNowButton());
     EXPECT_EQ(fake.app.openedUrls.size(), 1u);
     EXPECT_EQ(GameRef().ActualLevelId(), 5);
+}
+
+// The picture tapped in the menu was level 2; the player went on from there with the next-level
+// button, so the levels window must open at the level played last.
+TEST_F(LevelEndFlowTest, TheWayBackOpensTheLevelsWindowAtTheLevelPlayedLast) {
+    struct Case {
+        const char* how;
+        int start;   // the level whose picture was tapped
+        int played;  // the level left
+    };
+    for (const Case c :
+         {Case{"back key after next-level", 2, 3}, Case{"back button of the finish panel", 5, 6}}) {
+        SCOPED_TRACE(c.how);
+        CLevelsWindow::m_prevLevelIdOnScreen = c.start;
+        StartLevel(c.start);
+        Solve();
+        if (!RatePanel().Hide()) {
+            Frames(40);
+            TapOn(RatePanel().MaybeLaterButton());
+        }
+        Frames(40);
+        TapOn(NextPanel().NextLevelButton());
+        ASSERT_EQ(GameRef().ActualLevelId(), c.played);
+        if (c.played < 6) {
+            fake.SetBackKeyHeld(true);
+            Frame();
+            fake.SetBackKeyHeld(false);
+            Frame();
+        } else {
+            Solve();
+            Frames(40);
+            ASSERT_TRUE(NextPanel().NextLevelButton().Hide()) << "the finish panel";
+            TapOn(NextPanel().BackButton());
+        }
+        ExpectLevelsWindowAt(c.played);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // from the area left under it, on screens of three sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "foundation/ScreenSize.h"
 #include "game/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
@@ -92,6 +95,101 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
+
+struct FitCase {
+    int width;
+    int height;
+    int boardSize;
+    bool shrinks;  // the area below the board is shorter than the design's
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " board " << c.boardSize;
+}
+
+class PanelFitTest : public test::PanelFixture, public ::testing::WithParamInterface<FitCase> {
+protected:
+    PanelFitTest() : PanelFixture(GetParam().width, GetParam().height) {}
+
+    // The board of the level's size, with the cells the controller gives it on this screen.
+    Board* LevelBoard() {
+        const FitCase& c = GetParam();
+        const int room = std::min(c.width, static_cast<int>(c.height * 0.65));
+        const int cell = room / c.boardSize;
+        return MakeBoard(c.boardSize, cell % 100 != 0 ? cell + 1 : cell);
+    }
+    static Rect Drawn(const Item& item) {
+        return {item.Position().x, item.Position().y, item.TextureSize().x, item.TextureSize().y};
+    }
+    // Inside the screen, as drawn, and pressed where drawn: just inside its far corner it takes
+    // the finger, just outside it does not.
+    void ExpectOnScreenAndPressedWhereDrawn(const Button& button) {
+        const Rect r = Drawn(button);
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, GetParam().width);
+        EXPECT_LE(r.y + r.height, GetParam().height) << "ends below the screen's bottom";
+        EXPECT_TRUE(button.IsFingerOnIt({r.x + r.width - 1, r.y + r.height - 1}));
+        EXPECT_FALSE(button.IsFingerOnIt({r.x + r.width + 1, r.y + r.height - 1}));
+        EXPECT_FALSE(button.IsFingerOnIt({r.x + r.width - 1, r.y + r.height + 1}));
+    }
+};
+
+TEST_P(PanelFitTest, ButtonsEndOnScreenAndTheRequestStaysClearOfThem) {
+    const FitCase& c = GetParam();
+    StartGame();
+    Board* board = LevelBoard();
+    RateAppPanel* rate = MakePanel<RateAppPanel>(board);
+    NextLevelPanel* next = MakePanel<NextLevelPanel>(4, "Author", "Title", board);
+    rate->ShowPanel();
+    next->Show(true);
+
+    for (const Button* button : {&rate->RateNowButton(), &rate->MaybeLaterButton(),
+                                 &next->NextLevelButton(), &next->BackButton()}) {
+        SCOPED_TRACE(*button->TextureName());
+        ExpectOnScreenAndPressedWhereDrawn(*button);
+    }
+    const Rect request = Drawn(rate->TextPicture());
+    EXPECT_LE(request.y + request.height, rate->MaybeLaterButton().Position().y)
+        << "the request's last line runs under its buttons";
+    // Within the pixel that the drawn size rounds up by.
+    EXPECT_NEAR(request.x + request.width / 2, c.width / 2.0f, 0.51f) << "centred";
+    EXPECT_LT(Drawn(next->BackButton()).x + Drawn(next->BackButton()).width,
+              next->NextLevelButton().Position().x);
+    // The next level's picture lies on its button.
+    const Rect preview = Drawn(next->NextLevelPreview());
+    const Rect button = Drawn(next->NextLevelButton());
+    EXPECT_LE(preview.x + preview.width, button.x + button.width);
+    EXPECT_LE(preview.y + preview.height, button.y + button.height);
+    // When the rate request hands over, the next-level panel's buttons stand where its were.
+    EXPECT_EQ(Drawn(next->NextLevelButton()), Drawn(rate->RateNowButton()));
+    EXPECT_EQ(Drawn(next->BackButton()), Drawn(rate->MaybeLaterButton()));
+
+    const float s = ScreenSize::Scale();
+    const Vector2 designed{Item::ScaledLength(241), Item::ScaledLength(90)};
+    if (c.shrinks) {
+        EXPECT_LT(next->NextLevelButton().TextureSize().y, designed.y);
+    } else {
+        // Nothing moves or shrinks where the design fits.
+        EXPECT_EQ(next->NextLevelButton().TextureSize(), designed);
+        EXPECT_EQ(next->NextLevelButton().Position().x, 208 * s);
+        EXPECT_EQ(request,
+                  (Rect{0, board->cellsCount_Y * static_cast<float>(board->cellsWidthAndHeight),
+                        Item::ScaledLength(480), Item::ScaledLength(185)}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelFitTest,
+                         ::testing::Values(FitCase{480, 800, 3, false}, FitCase{480, 800, 8, false},
+                                           FitCase{720, 1280, 4, false},
+                                           FitCase{1080, 1920, 5, false},
+                                           FitCase{1440, 2560, 6, false},
+                                           FitCase{768, 1024, 3, true}, FitCase{768, 1024, 8, true},
+                                           FitCase{600, 800, 4, true}, FitCase{480, 640, 5, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height) + "_board" +
+                                    std::to_string(info.param.boardSize);
+                         });
 
 }  // namespace
 }  // namespace pellmark
