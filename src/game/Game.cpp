@@ -453,7 +453,7 @@ void Game::DescribeState(nlohmann::json& state) const {
     AddClickable(state, "preview", ButtonRect(*m_preview));
     for (const Block_my* piece : m_blocksManager->Blocks()) {
         AddClickable(state, "piece-" + std::to_string(piece->GetId()),
-                     ItemRect(*piece, piece->Item::TextureSize()));
+                     ItemRect(*piece, piece->TextureSize()));
     }
     AddClickable(state, "tray", ItemRect(*m_blocksPanel, traySize));
     const BlockBorder* border = m_blocksManager->BorderForActiveBlock();
