@@ -39,6 +39,18 @@ protected:
         }
         Up();
     }
+    // Two board pieces exchanged: the one returned glides from (2, 0) to (0, 0), 322 pixels in
+    // 483 ms; six frames into its glide.
+    Block_my& GlidingPiece() {
+        Block_my& a = PieceInSlot(0);
+        Block_my& b = PieceInSlot(1);
+        PutOnBoard(a, {0, 0});
+        PutOnBoard(b, {2, 0});
+        LiftAndDrop(a, CellCentre({2, 0}));
+        Frames(6);
+        EXPECT_TRUE(b.IsGliding());
+        return b;
+    }
 };
 
 // Frames from the press to the drop: steps of about 20 pixels, as a finger moves, and a quick
@@ -46,15 +58,7 @@ protected:
 class GrabWhileGlidingTest : public GlideTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(GrabWhileGlidingTest, ThePieceFollowsTheFingerAndRestsWhereItIsDropped) {
-    Block_my& a = PieceInSlot(0);
-    Block_my& b = PieceInSlot(1);
-    PutOnBoard(a, {0, 0});
-    PutOnBoard(b, {2, 0});
-    // The exchange sends b gliding to (0, 0), 322 pixels in 483 ms.
-    LiftAndDrop(a, CellCentre({2, 0}));
-    Frames(6);
-    ASSERT_TRUE(b.IsGliding());
-
+    Block_my& b = GlidingPiece();
     DragAlongAndCheck(b, CellCentre({1, 2}), GetParam());
     EXPECT_EQ(b.PlaceOnBlockOnBoard(), &Cell({1, 2}));
     EXPECT_EQ(Cell({0, 0}).GetBlock(), nullptr);
@@ -66,12 +70,7 @@ TEST_P(GrabWhileGlidingTest, ThePieceFollowsTheFingerAndRestsWhereItIsDropped) {
 INSTANTIATE_TEST_SUITE_P(Steps, GrabWhileGlidingTest, ::testing::Values(9, 2));
 
 TEST_F(GlideTest, APiecePressedWhileItGlidesAndLetGoUnmovedGoesOnToItsPlace) {
-    Block_my& a = PieceInSlot(0);
-    Block_my& b = PieceInSlot(1);
-    PutOnBoard(a, {0, 0});
-    PutOnBoard(b, {2, 0});
-    LiftAndDrop(a, CellCentre({2, 0}));
-    Frames(6);
+    Block_my& b = GlidingPiece();
     // Held still past the tap time, then let go.
     Down(CentreOf(b));
     Frames(25);
