@@ -252,6 +252,17 @@ TEST_F(BlocksPanelTest, APieceLeavingTheTrayLetsTheOthersGlideOneSlotBack) {
     ExpectPiecesRestInTheirSlots();
 }
 
+TEST_F(BlocksPanelTest, ASlotsGlideEndsOnTheSlotAfterLongFrames) {
+    const auto& slots = Tray().PlacesToReorganize();
+    slots[2]->GetBlock()->MoveToBoard(Cell(4), false, false);
+    ASSERT_TRUE(slots[2]->IsGliding());
+    // One frame longer than the glide, then the frame step that finishes it.
+    Frame(0.999f);
+    Frame(0.999f);
+    EXPECT_FALSE(slots[2]->IsGliding());
+    ExpectPiecesRestInTheirSlots();
+}
+
 TEST_F(BlocksPanelTest, PressingAGlidingPieceStopsItsSlotsGlideWhereItIs) {
     const auto& slots = Tray().PlacesToReorganize();
     slots[0]->GetBlock()->MoveToBoard(Cell(4), false, false);

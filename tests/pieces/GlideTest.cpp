@@ -92,6 +92,37 @@ TEST_F(GlideTest, APieceDroppedOnItsOwnCellFollowsTheNextDragAtOnce) {
     EXPECT_EQ(piece.PlaceOnBlockOnBoard(), &Cell({2, 2}));
 }
 
+// A 3 × 3 rotation level with every piece on its own cell and piece 0 a quarter short of home.
+class LastTurnTest : public test::LevelFixture {
+protected:
+    LastTurnTest() : LevelFixture({test::TestLevel{3, true}}) {
+        StartLevel();
+        for (Block_my* piece : Pieces().Blocks()) {
+            piece->SetRotation(piece->GetId() == 0 ? ROT_270 : ROT_0);
+            piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
+                               false);
+        }
+    }
+};
+
+TEST_F(LastTurnTest, APieceStillHeldWhenTheLevelEndsGoesToItsCell) {
+    Block_my& held = Piece(4);
+    Piece(0).RotateToRight();
+    // Piece 4 is dragged off its cell while the last turn ends and resolves the level.
+    Send(PRESSED, CentreOf(held));
+    for (float dx : {20.0f, 40.0f, 60.0f}) {
+        Send(DRAG, CentreOf(held) + Vector2{dx, 0});
+    }
+    ASSERT_TRUE(held.IsDraged());
+    Frames(20);
+    ASSERT_TRUE(GameRef().IsLevelResolved());
+    // No release reaches the pieces any more: the piece has been let go already.
+    EXPECT_FALSE(held.IsHolded());
+    EXPECT_FALSE(held.IsDraged());
+    Frames(30);
+    EXPECT_EQ(held.Position(), BoardRef().GetPlaceOnBlock({1, 1})->Position());
+}
+
 // On 1440 × 2560 a glide from the board into the tray takes about 3 s, longer than a short
 // scroll of the row.
 class BigScreenGlideTest : public test::LevelFixture {
