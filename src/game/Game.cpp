@@ -460,11 +460,18 @@ void Game::DescribeState(nlohmann::json& state) const {
 
     const Vector2 trayPos = m_blocksPanel->Position();
     const Vector2 traySize = m_blocksPanel->TextureSize();
+    nlohmann::json slotRects = nlohmann::json::array();
+    for (const PlaceOnBlocksPanel* slot : slots) {
+        const Vector2 p = slot->Position();
+        const Vector2 size = slot->TextureSize();
+        slotRects.push_back({{"x", p.x}, {"y", p.y}, {"w", size.x}, {"h", size.y}});
+    }
     state["tray"] = {{"x", trayPos.x},
                      {"y", trayPos.y},
                      {"w", traySize.x},
                      {"h", traySize.y},
-                     {"moving", m_blocksPanel->IsMoving()}};
+                     {"moving", m_blocksPanel->IsMoving()},
+                     {"slots", std::move(slotRects)}};
 
     const Text* hintText = m_promptDialog->GetText();
     state["hint"] = {{"shown", !m_promptDialog->Hide()},
@@ -482,7 +489,7 @@ void Game::DescribeState(nlohmann::json& state) const {
     AddClickable(state, "preview", ButtonRect(*m_preview));
     for (const Block_my* piece : m_blocksManager->Blocks()) {
         AddClickable(state, "piece-" + std::to_string(piece->GetId()),
-                     ItemRect(*piece, piece->Item::TextureSize()));
+                     ItemRect(*piece, piece->TextureSize()));
     }
     AddClickable(state, "tray", ItemRect(*m_blocksPanel, traySize));
     const BlockBorder* border = m_blocksManager->BorderForActiveBlock();

@@ -75,13 +75,17 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
                 Tray().SetLastClickWasFlick(false);
             }
             Manager().SetAnyBlockWasBrabbed(true);
+            // A finger takes the piece where it is, also in the middle of a glide.
+            StopGlide();
             m_posBeforeStartingDrag = Position();
             m_firstClickPos = pos;
             Manager().SetAnyBlockIsHolded(true);
             return true;
 
         case TAP:
-            if (!IsFingerOnIt(pos)) {
+            // A tap ends a press on this piece: one that began elsewhere (on the solution
+            // picture, on an empty cell, or one let go off the screen) selects nothing.
+            if (!IsHolded() || !IsFingerOnIt(pos)) {
                 return false;
             }
             if (!m_bIsDragged && !m_bIsMarked) {
@@ -121,13 +125,14 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             }
             return false;
 
-        case RELEASED:
+        case RELEASED: {
+            const bool held = IsHolded();
             // A press that did not move the piece turns it, unless it scrolled the tray.
-            if (Manager().AllowToMoveBlockFromBLockPanel() && !Tray().LastClickWasFlick() &&
-                IsHolded() && !m_bIsNowDragged && !m_blockMove && Manager().BlockCanBeRotated()) {
+            if (Manager().AllowToMoveBlockFromBLockPanel() && !Tray().LastClickWasFlick() && held &&
+                !m_bIsNowDragged && !m_blockMove && Manager().BlockCanBeRotated()) {
                 RotateToRight();
             }
-            if (IsHolded()) {
+            if (held) {
                 m_border->BlockShadow()->SetHide(true);
             }
             if (m_bIsMarked) {
@@ -142,12 +147,16 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
                 if (IsFingerOnIt(pos)) {
                     SoundManager::Instance().Play(PUT_BLOCK);
                 }
+            } else if (held) {
+                // Not dropped: a press that stopped a glide sends the piece on to its place.
+                SettleOnPlace();
             }
             if (IsHolded()) {
                 m_posBeforeStartingDrag = {-1.0f, -1.0f};
             }
             Manager().SetAnyBlockIsHolded(false);
             return false;
+        }
 
         default:
             return false;
@@ -185,8 +194,9 @@ void Block_my::AdjustPosAfterDrop() {
             }
         }
     }
-    // No target: back where the press began, keeping the place links.
-    SetPosition(m_posBeforeStartingDrag);
+    // No target: back onto the place it is linked to, at once. (Where the drag began is not
+    // that place when the piece was taken in the middle of a glide.)
+    SetPosition(RestPosition());
 }
 
 void Block_my::ChangePosWithBlock(Block_my* b) {
@@ -217,6 +227,8 @@ void Block_my::ChangePosWithBlock(Block_my* b) {
 
 void Block_my::MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim,
                            bool withBlockChangePosAnim) {
+    // Every move to a place ends the glide that headed for the place before.
+    StopGlide();
     if (!withBlockChangePosAnim) {
         position = place->Position();
     }
@@ -236,6 +248,7 @@ void Block_my::MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim,
 void Block_my::MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim,
                                 bool overrideStartingPos, float startingAnimXpos,
                                 bool newPosWithAnim) {
+    StopGlide();
     if (m_placeOnBlocksPanel != nullptr) {
         m_placeOnBlocksPanel->SetBlock(nullptr, false);
     }
@@ -250,8 +263,12 @@ void Block_my::MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim,
     }
 }
 
-void Block_my::SetPositionWithAnim(Vector2 pos) {
+void Block_my::SetPositionWithAnim(Vector2 pos, const Item* carrier) {
     m_newPosWithAnim = pos;
+    m_glideCarrier = carrier;
+    if (carrier != nullptr) {
+        m_glideOffset = pos - carrier->Position();
+    }
     const int t = static_cast<int>((pos - Position()).Length() *
                                    static_cast<float>(m_newPos_animTimeFor100px) / 100.0f);
     m_newPos_animTimer = t;
@@ -259,13 +276,61 @@ void Block_my::SetPositionWithAnim(Vector2 pos) {
     SetDrawPriority(BLOCK_SHADOW);
 }
 
+void Block_my::StopGlide() {
+    m_newPos_animTimer = 0;
+    m_glideCarrier = nullptr;
+    if (DrawPriority() == BLOCK_SHADOW) {
+        SetDrawPriority(m_bIsMarked ? ACTUAL_BLOCK_BGD : BLOCK_BGD);
+    }
+}
+
+Vector2 Block_my::RestPosition() const {
+    if (m_placeOnBlocksPanel != nullptr) {
+        return m_placeOnBlocksPanel->Position() + Margin();
+    }
+    if (m_placeOnBoard != nullptr) {
+        return m_placeOnBoard->Position();
+    }
+    return position;
+}
+
+void Block_my::SettleOnPlace() {
+    const Vector2 rest = RestPosition();
+    if (IsGliding() || position == rest) {
+        return;
+    }
+    SetPositionWithAnim(rest, m_placeOnBlocksPanel);
+    if (!IsGliding()) {
+        // Too close for a glide of a millisecond.
+        StopGlide();
+        SetPosition(rest);
+    }
+}
+
+void Block_my::LetGo() {
+    if (!IsHolded() && !m_bIsDragged) {
+        return;
+    }
+    m_bIsDragged = false;
+    m_bIsNowDragged = false;
+    m_blockMove = false;
+    m_dragPos = {0.0f, 0.0f};
+    m_posBeforeStartingDrag = {-1.0f, -1.0f};
+    SettleOnPlace();
+}
+
 void Block_my::UpdatePositionWithAnim(int frameTime) {
     if (m_newPos_animTimer < 1) {
         return;
     }
+    if (m_glideCarrier != nullptr) {
+        // The target is a slot of the tray, which may have scrolled since the glide began.
+        m_newPosWithAnim = m_glideCarrier->Position() + m_glideOffset;
+    }
     m_newPos_animTimer -= frameTime;
     if (m_newPos_animTimer <= 0) {
         m_newPos_animTimer = 0;
+        m_glideCarrier = nullptr;
         SetDrawPriority(BLOCK_BGD);
     }
     const int whole = m_newPos_animTimer_wholeTime;
@@ -274,14 +339,24 @@ void Block_my::UpdatePositionWithAnim(int frameTime) {
 }
 
 void Block_my::SetMarked(bool marked) {
-    m_bIsMarked = marked;
+    BlocksManager& manager = Manager();
+    Block_my* current = manager.BlockActualMarked();
     if (marked) {
-        Manager().SetBlockActualMarked(this);
+        // One piece is selected at a time: selecting this one unselects the one before.
+        if (current != nullptr && current != this) {
+            current->SetMarked(false);
+        }
+        m_bIsMarked = true;
+        manager.SetBlockActualMarked(this);
         SetDrawPriority(ACTUAL_BLOCK_BGD);
-    } else {
-        Manager().SetBlockActualMarked(nullptr);
+        return;
+    }
+    m_bIsMarked = false;
+    SetDrawPriority(BLOCK_BGD);
+    // Unselecting a piece that is not the selected one leaves the selection and its frame.
+    if (current == nullptr || current == this) {
+        manager.SetBlockActualMarked(nullptr);
         m_border->SetHide(true);
-        SetDrawPriority(BLOCK_BGD);
     }
 }
 
@@ -402,7 +477,9 @@ Vector2 Block_my::TextureSize() const {
 }
 
 bool Block_my::IsFingerOnIt(Vector2 clickPos) const {
-    return Math_my::IsVectorInsideBox(position, Item::TextureSize(), clickPos);
+    // The drawn square, not the picture's own scaled size: where the block size is limited by
+    // the screen's height the picture is larger than the square it is drawn into.
+    return Math_my::IsVectorInsideBox(position, TextureSize(), clickPos);
 }
 
 void Block_my::Draw() {

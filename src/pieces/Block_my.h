@@ -34,8 +34,17 @@ public:
     // Puts the piece into a tray slot; no resolution check.
     void MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim, bool overrideStartingPos,
                           float startingAnimXpos, bool newPosWithAnim);
-    // Starts a glide to `pos` at 150 ms per 100 pixels, drawn above the pieces at rest.
-    void SetPositionWithAnim(Vector2 pos);
+    // Starts a glide to `pos` at 150 ms per 100 pixels, drawn above the pieces at rest. With a
+    // `carrier` (a tray slot, which the row scrolls) the target moves along with it.
+    void SetPositionWithAnim(Vector2 pos, const Item* carrier = nullptr);
+    // Ends a glide where the piece is now.
+    void StopGlide();
+    // Where the piece rests in the place it is linked to: its slot's position + the frame margin
+    // or its cell's position; its own position while it has no place.
+    Vector2 RestPosition() const;
+    // Lets go of a press or drag in progress and sends the piece to its place; for the level's
+    // end, after which no touch reaches the pieces.
+    void LetGo();
 
     // Queues a quarter turn; each turn takes 200 ms and they follow one another.
     void RotateToRight() { m_rotationQueue.push_back(RIGHT); }
@@ -80,11 +89,13 @@ public:
     void Draw() override;
     // The drawn square: (blockSize, blockSize); (0, 0) while the texture is not loaded.
     Vector2 TextureSize() const override;
-    // Hit-tested by the texture's own scaled size, which may differ from the drawn square.
+    // Hit where it is drawn: the square of TextureSize, edges included.
     bool IsFingerOnIt(Vector2 clickPos) const override;
 
 private:
     void OnTap(bool playSound);
+    // Glides back onto its place if something left it elsewhere.
+    void SettleOnPlace();
     void AdjustPosAfterDrop();
     void ChangePosWithBlock(Block_my* b);
     void UpdatePositionWithAnim(int frameTime);
@@ -115,6 +126,9 @@ private:
     Vector2 m_newPosWithAnim;
     int m_newPos_animTimer = 0;
     int m_newPos_animTimer_wholeTime = 0;
+    // The item the glide's target moves with, and the target's offset from it.
+    const Item* m_glideCarrier = nullptr;
+    Vector2 m_glideOffset;
     static constexpr int m_newPos_animTimeFor100px = 150;
     Vector2 m_origin;
     Vector2 m_pivot;

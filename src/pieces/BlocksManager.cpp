@@ -96,6 +96,12 @@ std::vector<BlockPositionToSave> BlocksManager::GetBlocksPosition() const {
 
 void BlocksManager::OnLevelResolved() {
     m_borderForActiveBlock->SetHide(true);
+    // No touch reaches the pieces after this, not even the release of a press in progress: a
+    // piece still under the finger goes to its place now.
+    for (Block_my* block : blocks) {
+        block->LetGo();
+    }
+    m_anyBlockIsHolded = false;
 }
 
 }  // namespace pellmark

@@ -33,6 +33,7 @@ public:
     // tray pieces and records naming no cell of this board change nothing.
     void RestoreBlocksPosition(const std::vector<BlockPositionToSave>& blocksPos);
     std::vector<BlockPositionToSave> GetBlocksPosition() const;
+    // Hides the selection frame and lets go of a piece still held.
     void OnLevelResolved();
 
     // "Images/diff_<world + 1>/lvl<level + 1>/k<column + 1><row + 1>".

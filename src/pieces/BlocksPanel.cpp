@@ -179,14 +179,21 @@ void BlocksPanel::UpdatePos(float dx) {
 }
 
 void BlocksPanel::WrapAround() {
-    for (size_t k = 0; k < m_playcesOnBlocks.size(); ++k) {
-        const PlaceOnBlocksPanel* first = m_playcesOnBlocks.front();
-        if (first->Position().x > -static_cast<float>(first->SlotWidth())) {
-            MoveBlockToLeft();
-        } else if (m_playcesOnBlocks.back()->Position().x <
-                   static_cast<float>(ScreenSize::Width())) {
-            MoveBlockToRight();
-        }
+    if (m_playcesOnBlocks.empty()) {
+        return;
+    }
+    // As many moves as the row needs, however far one frame carried it: each move shifts the
+    // row's end by one slot, so both loops end. First until a slot lies wholly past the left
+    // edge, then until one begins past the right edge, as long as the left one stays hidden (a
+    // row too short for both keeps its left end covered).
+    const float width = static_cast<float>(m_playcesOnBlocks.front()->SlotWidth());
+    while (m_playcesOnBlocks.front()->Position().x > -width) {
+        MoveBlockToLeft();
+    }
+    while (m_playcesOnBlocks.size() > 1 &&
+           m_playcesOnBlocks.back()->Position().x < static_cast<float>(ScreenSize::Width()) &&
+           m_playcesOnBlocks[1]->Position().x <= -width) {
+        MoveBlockToRight();
     }
 }
 

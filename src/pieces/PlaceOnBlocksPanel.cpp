@@ -29,7 +29,9 @@ Vector2 PlaceOnBlocksPanel::TextureSize() const {
 
 void PlaceOnBlocksPanel::SetPosition(Vector2 v) {
     position = v;
-    if (m_block != nullptr && !m_animRunning && !m_block->IsDraged()) {
+    // A piece gliding in on its own heads for this slot wherever it moves, so it is left to its
+    // glide like a dragged one.
+    if (m_block != nullptr && !m_animRunning && !m_block->IsDraged() && !m_block->IsGliding()) {
         m_block->SetPosition(v + Vector2{Margin(), Margin()});
     }
 }
@@ -43,7 +45,7 @@ void PlaceOnBlocksPanel::SetBlock(Block_my* block, bool withAnim, bool overrideS
     const Vector2 target = position + Vector2{Margin(), Margin()};
     if (!withAnim) {
         if (newPosWithAnim) {
-            block->SetPositionWithAnim(target);
+            block->SetPositionWithAnim(target, this);
         } else {
             block->SetPosition(target);
         }
@@ -85,6 +87,10 @@ void PlaceOnBlocksPanel::Update(TimeSpan elapsedTime) {
     }
     m_animTimer = 0;
     m_animRunning = false;
+    if (m_block != nullptr && !m_twoStepAnim) {
+        // The glide ends on the slot, also after a frame long enough to skip its last steps.
+        m_block->SetPosition(position + Vector2{Margin(), Margin()});
+    }
     if (m_twoStepAnim && m_block != nullptr) {
         // Second leg: reappear at the row's right end and glide in from there.
         m_twoStepAnim = false;

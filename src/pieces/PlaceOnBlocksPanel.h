@@ -31,7 +31,8 @@ public:
 
     Vector2 TextureSize() const override;
     Vector2 Position() const override { return position; }
-    // Carries a resting piece along; a gliding or dragged piece is left where it is.
+    // Carries a resting piece along; a piece in the slot's glide, in its own glide or dragged is
+    // left where it is.
     void SetPosition(Vector2 v) override;
     // The slot's glide.
     void Update(TimeSpan elapsedTime) override;

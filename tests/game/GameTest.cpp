@@ -124,11 +124,13 @@ TEST_F(GameTest, WhileTheHintIsShownOnlyAPressOrALateTapClosesIt) {
     EXPECT_FALSE(piece.IsMarked());
     EXPECT_EQ(TakeSounds(), std::vector<SOUND_NAME>{});
 
-    // A press closes it at once; the tap and the release of that press reach the game.
+    // A press closes it at once; the tap and the release of that press reach the game, but the
+    // piece under the finger was not pressed, so the tap does not pick it up.
     Tap(CentreOf(piece));
     EXPECT_TRUE(Hint().Hide());
     EXPECT_FALSE(piece.IsHolded());
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{PICK_UP_BLOCK}));
+    EXPECT_FALSE(piece.IsMarked());
+    EXPECT_EQ(TakeSounds(), std::vector<SOUND_NAME>{});
     EXPECT_TRUE(Pieces().AllowToMoveBlockFromBLockPanel()) << "released in the tray";
 }
 

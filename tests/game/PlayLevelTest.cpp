@@ -229,8 +229,18 @@ TEST_F(PlayLevelTest, StateDescribesBoardTrayAndPiecesAndWhatCanBePressed) {
     StartLevel(2);
     json state = Look();
     EXPECT_EQ(state["board"], (json{{"size", 3}, {"cell", 161}, {"x", -1.0}, {"y", 0.0}}));
-    EXPECT_EQ(state["tray"],
+    json tray = state["tray"];
+    const json slotRects = tray["slots"];
+    tray.erase("slots");
+    EXPECT_EQ(tray,
               (json{{"x", 170.0}, {"y", 553.0}, {"w", 311.0}, {"h", 191.0}, {"moving", false}}));
+    // Nine slots 167 pixels wide, overlapping by the 3-pixel margin, from the tray's left edge.
+    ASSERT_EQ(slotRects.size(), 9u);
+    for (size_t k = 0; k < 9; ++k) {
+        EXPECT_EQ(slotRects[k]["x"], 170.0 + 164.0 * static_cast<double>(k)) << k;
+        EXPECT_EQ(slotRects[k]["y"], 567.0) << k;
+        EXPECT_EQ(slotRects[k]["w"], 167.0) << k;
+    }
     EXPECT_EQ(state["hint"], (json{{"shown", false}, {"text", ""}, {"closable", false}}));
     ASSERT_EQ(state["pieces"].size(), 9u);
     std::vector<int> slots;
@@ -245,6 +255,8 @@ TEST_F(PlayLevelTest, StateDescribesBoardTrayAndPiecesAndWhatCanBePressed) {
             EXPECT_EQ(piece[flag], false) << flag;
         }
         EXPECT_EQ(piece["y"], 570.0);
+        EXPECT_EQ(piece["x"].get<double>(),
+                  slotRects[piece["slot"].get<size_t>()]["x"].get<double>() + 3.0);
         const auto rect = Clickable(state, "piece-" + std::to_string(k));
         ASSERT_TRUE(rect);
         EXPECT_EQ(rect->x, piece["x"].get<float>());

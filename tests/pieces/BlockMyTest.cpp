@@ -1,5 +1,5 @@
 // Block_my: lifting a piece from the tray, the drop targets, the three exchanges, taps and their
-// sounds, the glide and the two sizes a piece has (drawn square and hit rectangle).
+// sounds, the glide, and the square a piece is drawn and hit in.
 #include "pieces/Block_my.h"
 
 #include <gtest/gtest.h>
@@ -276,7 +276,7 @@ TEST_F(BlockMyTest, GlideTakes150MsPer100PixelsAndEndsExactlyOnTarget) {
     EXPECT_FALSE(piece.IsGliding());
 }
 
-TEST_F(BlockMyTest, DrawnAsTheBlockSquareButHitByItsPicturesSize) {
+TEST_F(BlockMyTest, DrawnAndHitAsTheBlockSquareWhateverItsPicturesSize) {
     // A 100-pixel picture on a level whose block size is 161.
     fake.resources.AddTexture("small", 100, 100);
     Block_my* piece = GameRef().Create<Block_my>(&BoardRef(), 99, Pieces().BorderForActiveBlock(),
@@ -286,8 +286,9 @@ TEST_F(BlockMyTest, DrawnAsTheBlockSquareButHitByItsPicturesSize) {
     piece->SetHide(true);
     EXPECT_EQ(piece->TextureSize(), (Vector2{161, 161}));
     EXPECT_EQ(piece->Item::TextureSize(), (Vector2{100, 100}));
-    EXPECT_TRUE(piece->IsFingerOnIt({110, 120}));
-    EXPECT_FALSE(piece->IsFingerOnIt({150, 150}));
+    EXPECT_TRUE(piece->IsFingerOnIt({150, 150}));
+    EXPECT_TRUE(piece->IsFingerOnIt({171, 181}));
+    EXPECT_FALSE(piece->IsFingerOnIt({172, 100}));
 
     Frame();
     bool found = false;

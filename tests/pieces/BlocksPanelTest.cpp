@@ -202,6 +202,32 @@ TEST_F(BlocksPanelTest, ScrollingWrapsSlotsRoundTheRingWithTheirPieces) {
     ExpectPiecesRestInTheirSlots();
 }
 
+TEST_F(BlocksPanelTest, OneLongFrameDuringAGlideKeepsTheRowOnScreen) {
+    // Long frames of a hitch; 1000 ms and more count only their milliseconds below a second.
+    for (const float seconds : {0.999f, 0.75f, 0.5f, 1.4f}) {
+        SCOPED_TRACE(seconds);
+        // Two wide flicks to the left, then one long frame while the row still glides.
+        for (int flick = 0; flick < 2; ++flick) {
+            Send(PRESSED, {470, 740});
+            for (int x = 450; x >= 130; x -= 20) {
+                Send(DRAG, {static_cast<float>(x), 740});
+                Frame();
+            }
+            Send(RELEASED, {130, 740});
+        }
+        ASSERT_TRUE(Tray().IsMoving());
+        Frame(seconds);
+        const std::vector<float> xs = SlotXs();
+        for (size_t k = 1; k < xs.size(); ++k) {
+            EXPECT_NEAR(xs[k] - xs[k - 1], 164.0f, 1e-2) << "no gap at " << k;
+        }
+        EXPECT_LE(xs.front(), 0.0f);
+        EXPECT_GE(xs.back() + 167.0f, 480.0f);
+        ExpectPiecesRestInTheirSlots();
+        Settle();
+    }
+}
+
 TEST_F(BlocksPanelTest, APieceLeavingTheTrayLetsTheOthersGlideOneSlotBack) {
     const auto& slots = Tray().PlacesToReorganize();
     std::vector<Block_my*> before;
@@ -222,6 +248,17 @@ TEST_F(BlocksPanelTest, APieceLeavingTheTrayLetsTheOthersGlideOneSlotBack) {
     }
     EXPECT_TRUE(slots[2]->IsGliding());
     Frame(0.02f);
+    EXPECT_FALSE(slots[2]->IsGliding());
+    ExpectPiecesRestInTheirSlots();
+}
+
+TEST_F(BlocksPanelTest, ASlotsGlideEndsOnTheSlotAfterLongFrames) {
+    const auto& slots = Tray().PlacesToReorganize();
+    slots[2]->GetBlock()->MoveToBoard(Cell(4), false, false);
+    ASSERT_TRUE(slots[2]->IsGliding());
+    // One frame longer than the glide, then the frame step that finishes it.
+    Frame(0.999f);
+    Frame(0.999f);
     EXPECT_FALSE(slots[2]->IsGliding());
     ExpectPiecesRestInTheirSlots();
 }
