@@ -32,6 +32,7 @@ DrawListRasterizer::DrawListRasterizer(SDL_Renderer* renderer, std::string defau
     : m_renderer(renderer), m_defaultFontFile(std::move(defaultFontFile)), m_log(log) {}
 
 void DrawListRasterizer::Render(const DrawList& list) {
+    ++m_frames;
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     for (const auto& command : list.commands) {
@@ -84,16 +85,30 @@ void DrawListRasterizer::Draw(const LabelDraw& draw) {
 SDL_Texture* DrawListRasterizer::TextureFor(const SdlTexture& texture) {
     auto it = m_textures.find(&texture);
     if (it == m_textures.end()) {
-        SdlPtr<SDL_Texture> made(SDL_CreateTextureFromSurface(m_renderer, texture.Surface()));
+        SDL_Surface* pixels = texture.Surface();
+        SdlPtr<SDL_Texture> made(pixels ? SDL_CreateTextureFromSurface(m_renderer, pixels)
+                                        : nullptr);
         if (made) {
             SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-        } else {
+            // The texture has its own copy; the decoded pixels would only be held twice.
+            texture.ReleaseSurface();
+        } else if (pixels) {
             m_log.Write("cannot make a texture of \"" + texture.Path() + "\": " + SDL_GetError());
         }
-        it = m_textures.emplace(&texture, std::move(made)).first;
+        it = m_textures.emplace(&texture, MadeTexture{std::move(made)}).first;
     }
-    return it->second.get();
+    it->second.lastDrawnMs = SDL_GetTicks64();
+    it->second.lastFrame = m_frames;
+    return it->second.texture.get();
+}
+
+void DrawListRasterizer::ReleaseTexturesUnusedFor(Uint64 milliseconds) {
+    const Uint64 now = SDL_GetTicks64();
+    std::erase_if(m_textures, [&](const auto& entry) {
+        const MadeTexture& made = entry.second;
+        return made.texture && made.lastFrame != m_frames && now - made.lastDrawnMs > milliseconds;
+    });
 }
 
 TTF_Font* DrawListRasterizer::FontFor(const std::string& file, int size) {

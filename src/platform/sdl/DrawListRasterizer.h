@@ -21,8 +21,22 @@ public:
 
     // Clears to black and draws the commands in order; the caller presents or reads the result.
     void Render(const DrawList& list);
+    // Lets go of every texture made, e.g. when the renderer lost them; pictures drawn later are
+    // made again.
+    void DropTextures() { m_textures.clear(); }
+    // Lets go of the textures of pictures that the last rendered frame does not show and that no
+    // frame drew for the last `milliseconds`: those of a scene that ended, a window that closed, a
+    // painting scrolled out of view. Their pixels are decoded again should they be drawn again.
+    void ReleaseTexturesUnusedFor(Uint64 milliseconds);
+    // How many pictures have a texture now.
+    std::size_t TextureCount() const { return m_textures.size(); }
 
 private:
+    struct MadeTexture {
+        SdlPtr<SDL_Texture> texture;
+        Uint64 lastDrawnMs = 0;
+        Uint64 lastFrame = 0;
+    };
     struct RenderedLabel {
         SdlPtr<SDL_Texture> texture;
         int width = 0;
@@ -41,7 +55,10 @@ private:
     SDL_Renderer* m_renderer;
     std::string m_defaultFontFile;
     ILog& m_log;
-    std::map<const SdlTexture*, SdlPtr<SDL_Texture>> m_textures;
+    // A picture whose texture could not be made keeps a null entry, so that it is tried once.
+    std::map<const SdlTexture*, MadeTexture> m_textures;
+    // Frames rendered so far; a texture drawn in the last one has this as its lastFrame.
+    Uint64 m_frames = 0;
     std::map<std::pair<std::string, int>, SdlPtr<TTF_Font>> m_fonts;
     // The labels of the last frame drawn; a label not drawn in a frame is dropped after it.
     std::map<LabelKey, RenderedLabel> m_labels;

@@ -1,5 +1,6 @@
 // WindowedRun: every frame reads the window's events, runs the engine for the time that has
-// passed, draws what the GUI pass recorded and presents it.
+// passed, draws what the GUI pass recorded and presents it when it changed, then sleeps until the
+// next frame is due.
 #include "platform/sdl/WindowedRun.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "platform/sdl/DrawListRasterizer.h"
 #include "platform/sdl/GameSession.h"
+#include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlLibraries.h"
 
@@ -16,10 +18,13 @@ namespace {
 
 // A frame that took longer (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
-// Without vsync frames are held to about 60 a second; with it, a floor guards against drivers
-// that stop waiting (a minimised window) so that a still picture never spins a CPU core.
-constexpr double kCappedFrameSeconds = 1.0 / 60.0;
-constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
+// Frames are due about 60 times a second. Between them the loop sleeps, and a frame that shows
+// what the window shows already costs no drawing, so a still screen leaves the CPU alone.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A picture that no frame has shown for this long gives its texture back: the pictures of a scene
+// that ended, of a closed window, of paintings scrolled away. Long enough that a picture which
+// comes and goes (a blinking hint, a panel shown again) is not decoded anew each time.
+constexpr Uint64 kKeepUnshownTexturesMs = 3000;
 
 // SDL's video subsystem for the life of the run.
 class SdlVideo {
@@ -44,6 +49,22 @@ int NoDisplay(const std::string& reason) {
            "(pellmark --help lists the options; the README describes the script "
            "commands.)\n";
     return 1;
+}
+
+// The window flags that SDL's first render driver needs. A window made without them is destroyed
+// and made again when the renderer is created, which maps it twice and delays the first picture.
+Uint32 RendererWindowFlags() {
+    SDL_RendererInfo info{};
+    if (SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0) {
+        const std::string name = info.name;
+        if (name.starts_with("opengl")) {
+            return SDL_WINDOW_OPENGL;
+        }
+        if (name == "metal") {
+            return SDL_WINDOW_METAL;
+        }
+    }
+    return 0;
 }
 
 SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window) {
@@ -80,14 +101,11 @@ int WindowedRun::Run() {
     const int height = m_options.screenHeight;
     SdlPtr<SDL_Window> window(SDL_CreateWindow("Pellmark", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, width, height,
-                                               SDL_WINDOW_SHOWN));
+                                               SDL_WINDOW_SHOWN | RendererWindowFlags()));
     if (!window) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     SdlPtr<SDL_Renderer> renderer = MakeRenderer(window.get());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Positions stay in screen pixels even if the window manager resizes the window.
     SDL_RenderSetLogicalSize(renderer.get(), width, height);
 
@@ -97,10 +115,21 @@ int WindowedRun::Run() {
     SdlEventTranslator events(engine.Input(), engine);
     session.Start();
 
-    const double minFrameSeconds = vsync ? kVsyncFloorSeconds : kCappedFrameSeconds;
+    RedrawGate redraw;
+    const auto frameTicks =
+        static_cast<Uint64>(kFrameSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     Uint64 previous = SDL_GetPerformanceCounter();
+    Uint64 due = previous;
     while (!session.App().QuitRequested()) {
-        events.Pump();
+        events.BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            events.Handle(event);
+            redraw.Handle(event);
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                rasterizer.DropTextures();
+            }
+        }
         if (events.QuitRequested()) {
             break;
         }
@@ -108,11 +137,16 @@ int WindowedRun::Run() {
         engine.RunFrame(
             static_cast<float>(std::min(SecondsBetween(previous, frameStart), kMaxFrameSeconds)));
         previous = frameStart;
-        rasterizer.Render(engine.LastFrame());
-        SDL_RenderPresent(renderer.get());
-        const double spent = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
-        if (spent < minFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((minFrameSeconds - spent) * 1000.0));
+        if (redraw.ShouldPresent(engine.LastFrame())) {
+            rasterizer.Render(engine.LastFrame());
+            SDL_RenderPresent(renderer.get());
+        }
+        rasterizer.ReleaseTexturesUnusedFor(kKeepUnshownTexturesMs);
+        // The next frame is due one period after the last was; a late frame is not caught up.
+        due = std::max(due + frameTicks, frameStart);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < due) {
+            SDL_Delay(static_cast<Uint32>(SecondsBetween(now, due) * 1000.0));
         }
     }
     return 0;

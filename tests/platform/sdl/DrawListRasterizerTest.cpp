@@ -147,6 +147,61 @@ TEST_F(DrawListRasterizerTest, RotatedTextureTurnsClockwiseAboutTheAbsolutePivot
     }
 }
 
+// A picture file as the resources hand it out, drawn by a rasterizer of the test's own.
+class FilePictureTest : public ::testing::Test {
+protected:
+    FilePictureTest() {
+        SavePng(*SolidSurface(2, 2, kGreen), assets / "p.png");
+        picture = dynamic_cast<const SdlTexture*>(resources.LoadTexture("p"));
+        gui.BeginPass();
+        gui.DrawTexture({0, 0, 10, 10}, picture);
+    }
+    SDL_Color Draw(const DrawList& list) {
+        rasterizer.Render(list);
+        SDL_RenderFlush(renderer.get());
+        return PixelAt(*target, 5, 5);
+    }
+
+    SdlLibraries libraries;
+    LinesLog log;
+    pellmark::test::TempDir assets;
+    SdlResources resources{assets.Str(), log};
+    const SdlTexture* picture = nullptr;
+    SdlPtr<SDL_Surface> target = SolidSurface(20, 20, kBlack);
+    SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
+    DrawListRasterizer rasterizer{renderer.get(), kFont, log};
+    RecordingGui gui;
+};
+
+TEST_F(FilePictureTest, DecodedPixelsAreLetGoOnceTheTextureIsMadeAndComeBackWhenNeeded) {
+    ASSERT_NE(picture, nullptr);
+    ExpectColor(kGreen, Draw(gui.Recorded()), "first draw");
+    EXPECT_FALSE(picture->HoldsSurface());
+    EXPECT_EQ(rasterizer.TextureCount(), 1u);
+
+    // A lost renderer's textures are made again from the file.
+    rasterizer.DropTextures();
+    ExpectColor(kGreen, Draw(gui.Recorded()), "after the textures were dropped");
+    EXPECT_FALSE(picture->HoldsSurface());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FilePictureTest, OnlyPicturesTheLastFrameDoesNotShowGiveTheirTexturesBack) {
+    ASSERT_NE(picture, nullptr);
+    Draw(gui.Recorded());
+    // Still on screen: kept however long the screen stays still.
+    rasterizer.ReleaseTexturesUnusedFor(0);
+    EXPECT_EQ(rasterizer.TextureCount(), 1u);
+
+    SDL_Delay(2);
+    ExpectColor(kBlack, Draw(DrawList{}), "a frame without the picture");
+    rasterizer.ReleaseTexturesUnusedFor(60000);
+    EXPECT_EQ(rasterizer.TextureCount(), 1u) << "not yet unshown for long";
+    rasterizer.ReleaseTexturesUnusedFor(0);
+    EXPECT_EQ(rasterizer.TextureCount(), 0u);
+    ExpectColor(kGreen, Draw(gui.Recorded()), "shown again");
+}
+
 class LabelTest : public DrawListRasterizerTest {
 protected:
     void SetUp() override {
