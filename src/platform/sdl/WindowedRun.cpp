@@ -10,6 +10,7 @@
 #include "platform/sdl/DrawListRasterizer.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/RedrawGate.h"
+#include "platform/sdl/RenderPath.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlLibraries.h"
 
@@ -51,20 +52,21 @@ int NoDisplay(const std::string& reason) {
     return 1;
 }
 
-// The window flags that SDL's first render driver needs. A window made without them is destroyed
-// and made again when the renderer is created, which maps it twice and delays the first picture.
-Uint32 RendererWindowFlags() {
-    SDL_RendererInfo info{};
-    if (SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0) {
-        const std::string name = info.name;
-        if (name.starts_with("opengl")) {
-            return SDL_WINDOW_OPENGL;
-        }
-        if (name == "metal") {
-            return SDL_WINDOW_METAL;
-        }
+// The render path of this machine, with the hints that make SDL take it.
+RenderPath ChooseRenderPath() {
+    SDL_RendererInfo first{};
+    const std::string firstDriver =
+        SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &first) == 0 ? first.name : "";
+    RenderPath path = RenderPath::Choose(SDL_GetHint(SDL_HINT_RENDER_DRIVER), firstDriver,
+                                         RenderPath::MachineHasGpu());
+    if (!path.driver.empty()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, path.driver.c_str());
     }
-    return 0;
+    if (path.driver == "software") {
+        // The window's own pixels, not a GL texture standing in for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    return path;
 }
 
 SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window) {
@@ -99,9 +101,10 @@ int WindowedRun::Run() {
     SdlLibraries libraries;
     const int width = m_options.screenWidth;
     const int height = m_options.screenHeight;
+    const RenderPath path = ChooseRenderPath();
     SdlPtr<SDL_Window> window(SDL_CreateWindow("Pellmark", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, width, height,
-                                               SDL_WINDOW_SHOWN | RendererWindowFlags()));
+                                               SDL_WINDOW_SHOWN | path.windowFlags));
     if (!window) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
@@ -112,6 +115,7 @@ int WindowedRun::Run() {
     GameSession session(m_options, m_assetsRoot, m_log);
     Engine& engine = session.GetEngine();
     DrawListRasterizer rasterizer(renderer.get(), session.DefaultFontFile(), m_log);
+    rasterizer.HoldStillLayers(SDL_GetWindowPixelFormat(window.get()));
     SdlEventTranslator events(engine.Input(), engine);
     session.Start();
 
@@ -126,7 +130,7 @@ int WindowedRun::Run() {
         while (SDL_PollEvent(&event)) {
             events.Handle(event);
             redraw.Handle(event);
-            if (event.type == SDL_RENDER_DEVICE_RESET) {
+            if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
                 rasterizer.DropTextures();
             }
         }
