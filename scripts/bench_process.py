@@ -26,10 +26,21 @@ MEASURE_S = 4.0
 DRAG_LEVEL = 17  # the last playable level: 8x8, with rotation
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime, all threads
+def cpu_seconds(pid, sound_only=False):
+    """CPU time of the process (all its threads), or of its sound threads alone."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/stat") as f:
+                stat = f.read()
+        except FileNotFoundError:
+            continue  # a thread that ended
+        name = stat[stat.index("(") + 1:stat.rindex(")")]
+        if sound_only and not name.startswith("SDLAudio"):
+            continue
+        fields = stat.rsplit(")", 1)[1].split()
+        total += int(fields[11]) + int(fields[12])  # utime + stime
+    return total / CLOCK_TICKS
 
 
 def rss_mib(pid, without=None):
@@ -226,12 +237,16 @@ class WindowedGame:
         time.sleep(max(0.0, self.painted_at + seconds - time.monotonic()))
 
     def cpu_percent(self, seconds, while_waiting=None):
-        before, t0 = cpu_seconds(self.proc.pid), time.monotonic()
+        """Percent of a core the whole process used, and its sound thread alone."""
+        pid = self.proc.pid
+        before, sound, t0 = cpu_seconds(pid), cpu_seconds(pid, True), time.monotonic()
         if while_waiting:
             while_waiting(t0 + seconds)
         else:
             time.sleep(seconds)
-        return 100.0 * (cpu_seconds(self.proc.pid) - before) / (time.monotonic() - t0)
+        elapsed = time.monotonic() - t0
+        self.sound_percent = 100.0 * (cpu_seconds(pid, True) - sound) / elapsed
+        return 100.0 * (cpu_seconds(pid) - before) / elapsed
 
     def screen_point(self, px, py):
         ox, oy = self.x.origin(self.window)
@@ -369,7 +384,8 @@ def main():
                 play = centre(clickable(menu, "play"))
                 plan = drag_plan(binary, size, data)
                 figures = {k: [] for k in ("map", "paint", "rss", "rss_nollvm", "menu", "levels",
-                                           "level", "rss_level", "rss_level_nollvm", "drag")}
+                                           "level", "rss_level", "rss_level_nollvm", "drag",
+                                           "menu_sound", "level_sound")}
                 for _ in range(args.runs):
                     game = WindowedGame(x, binary, size, data, env=env)
                     try:
@@ -379,6 +395,7 @@ def main():
                         figures["rss"].append(rss_mib(game.proc.pid))
                         figures["rss_nollvm"].append(rss_mib(game.proc.pid, "libLLVM"))
                         figures["menu"].append(game.cpu_percent(MEASURE_S))
+                        figures["menu_sound"].append(game.sound_percent)
                         x.move(*game.screen_point(*play))
                         x.button(True)
                         time.sleep(0.05)
@@ -394,6 +411,7 @@ def main():
                         figures["rss_level"].append(rss_mib(game.proc.pid))
                         figures["rss_level_nollvm"].append(rss_mib(game.proc.pid, "libLLVM"))
                         figures["level"].append(game.cpu_percent(MEASURE_S))
+                        figures["level_sound"].append(game.sound_percent)
                         figures["drag"].append(drag_cpu(game, plan, MEASURE_S))
                     finally:
                         game.close()
@@ -406,9 +424,13 @@ def main():
                 median_line("RSS on the 8x8 level, less libLLVM's pages",
                             figures["rss_level_nollvm"], "MiB")
                 median_line("CPU, main menu at rest", figures["menu"], "% of a core", "<= 1 %")
+                median_line("  of which the music's sound thread", figures["menu_sound"],
+                            "% of a core")
                 median_line("CPU, levels window at rest", figures["levels"], "% of a core",
                             "<= 1 %")
                 median_line("CPU, 8x8 level at rest", figures["level"], "% of a core", "<= 1 %")
+                median_line("  of which the music's sound thread", figures["level_sound"],
+                            "% of a core")
                 median_line("CPU, a piece dragged on the 8x8 level", figures["drag"],
                             "% of a core", "<= 25 % at 480x800")
 

@@ -1,6 +1,6 @@
 // WindowedRun: every frame reads the window's events, runs the engine for the time that has
 // passed, draws what the GUI pass recorded and presents it when it changed, then sleeps until the
-// next frame is due.
+// next frame is due. A frame that shows what the window shows already costs no drawing.
 #include "platform/sdl/WindowedRun.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/sdl/DrawListRasterizer.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/RenderPath.h"
@@ -19,9 +20,6 @@ namespace {
 
 // A frame that took longer (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
-// Frames are due about 60 times a second. Between them the loop sleeps, and a frame that shows
-// what the window shows already costs no drawing, so a still screen leaves the CPU alone.
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // A picture that no frame has shown for this long gives its texture back: the pictures of a scene
 // that ended, of a closed window, of paintings scrolled away. Long enough that a picture which
 // comes and goes (a blinking hint, a panel shown again) is not decoded anew each time.
@@ -120,10 +118,8 @@ int WindowedRun::Run() {
     session.Start();
 
     RedrawGate redraw;
-    const auto frameTicks =
-        static_cast<Uint64>(kFrameSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    FramePacer pacer;
     Uint64 previous = SDL_GetPerformanceCounter();
-    Uint64 due = previous;
     while (!session.App().QuitRequested()) {
         events.BeginFrame();
         SDL_Event event;
@@ -141,17 +137,14 @@ int WindowedRun::Run() {
         engine.RunFrame(
             static_cast<float>(std::min(SecondsBetween(previous, frameStart), kMaxFrameSeconds)));
         previous = frameStart;
-        if (redraw.ShouldPresent(engine.LastFrame())) {
+        const bool presented = redraw.ShouldPresent(engine.LastFrame());
+        if (presented) {
             rasterizer.Render(engine.LastFrame());
             SDL_RenderPresent(renderer.get());
         }
         rasterizer.ReleaseTexturesUnusedFor(kKeepUnshownTexturesMs);
-        // The next frame is due one period after the last was; a late frame is not caught up.
-        due = std::max(due + frameTicks, frameStart);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now < due) {
-            SDL_Delay(static_cast<Uint32>(SecondsBetween(now, due) * 1000.0));
-        }
+        const double spent = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+        FramePacer::Sleep(pacer.FrameDone(presented, spent), spent);
     }
     return 0;
 }
