@@ -6,7 +6,11 @@ installed): exec to the window mapped, exec to its first painted frame, resident
 that (with and without the pages of the software GL's compiler library), idle CPU on the main
 menu, the levels window and a level at rest, and CPU while a piece is dragged round the board.
 
-usage: bench_process.py BINARY [--runs N] [--sizes 480x800,1080x1920]
+First it prints the machine and its load; with --benchmarks, the in-process Google Benchmark
+figures of that binary follow.
+
+usage: bench_process.py BINARY [--benchmarks BENCH_BINARY] [--runs N] [--sizes 480x800,1080x1920]
+                        [--render-driver NAME]
 """
 import argparse
 import ctypes
@@ -362,12 +366,36 @@ def median_line(label, values, unit, target=None):
     print(text, flush=True)
 
 
+def print_machine():
+    model = "unknown processor"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as f:
+        memory_kib = int(f.readline().split()[1])
+    with open("/proc/loadavg") as f:
+        load = " ".join(f.read().split()[:3])
+    print(f"machine: {model}, {os.cpu_count()} cores, {memory_kib / 1048576:.1f} GiB, "
+          f"Linux {os.uname().release}")
+    print(f"load average (1, 5, 15 min): {load}", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--sizes", default="480x800,1080x1920")
+    parser.add_argument("--benchmarks", help="the Google Benchmark binary to run first")
+    parser.add_argument("--render-driver",
+                        help="SDL render driver for the windowed runs (e.g. opengl)")
     args = parser.parse_args()
+    print_machine()
+    if args.benchmarks:
+        subprocess.run([args.benchmarks], check=True)
+    if args.render_driver:
+        os.environ["SDL_RENDER_DRIVER"] = args.render_driver
     binary = os.path.abspath(args.binary)
     sizes = args.sizes.split(",")
     data = tempfile.mkdtemp(prefix="pellmark-bench-")
@@ -415,7 +443,8 @@ def main():
                         figures["drag"].append(drag_cpu(game, plan, MEASURE_S))
                     finally:
                         game.close()
-                print(f" windowed at {size} (display {display})")
+                driver = os.environ.get("SDL_RENDER_DRIVER", "the game's choice")
+                print(f" windowed at {size} (display {display}, renderer: {driver})")
                 median_line("exec to window mapped", figures["map"], "ms")
                 median_line("exec to first painted frame", figures["paint"], "ms", "<= 150 ms")
                 median_line("RSS on the menu", figures["rss"], "MiB", "<= 90 MiB")
