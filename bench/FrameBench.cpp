@@ -128,13 +128,20 @@ struct PlayedLevel {
 
 constexpr int kLastPlayableLevel = 17;  // 8×8 with rotation; the two after it stay locked
 
+// The game started headless on the last playable level.
+struct StartedLevel {
+    StartedLevel() { session.Start(); }
+    Engine& GetEngine() { return session.GetEngine(); }
+
+    PlayedLevel played{kLastPlayableLevel};
+    GameSession session{played.options, PELLMARK_ASSETS_DIR, played.log};
+};
+
 // One frame of play: every item's frame step (pieces, tray, panels), the back-key check, and
 // the GUI pass recorded.
 void BM_GameSceneFrame(benchmark::State& state) {
-    PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
-    session.Start();
-    Engine& engine = session.GetEngine();
+    StartedLevel level;
+    Engine& engine = level.GetEngine();
     engine.RunFrame(0.016f);
     for (auto _ : state) {
         engine.RunFrame(0.016f);
@@ -144,10 +151,8 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // Building a level from the catalogue: board, 64 pieces with their pictures, tray, panels.
 void BM_BuildLevel(benchmark::State& state) {
-    PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
-    session.Start();
-    Engine& engine = session.GetEngine();
+    StartedLevel level;
+    Engine& engine = level.GetEngine();
     for (auto _ : state) {
         engine.LoadScene("GameScene");
         engine.RunFrame(0.016f);
@@ -158,10 +163,8 @@ BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
 // What a still frame costs the window on top of the frame step: comparing the 8×8 level's draw
 // list with the one presented last.
 void BM_StillFrameDecision(benchmark::State& state) {
-    PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
-    session.Start();
-    Engine& engine = session.GetEngine();
+    StartedLevel level;
+    Engine& engine = level.GetEngine();
     engine.RunFrame(0.016f);
     RedrawGate gate;
     gate.ShouldPresent(engine.LastFrame());
@@ -173,9 +176,7 @@ BENCHMARK(BM_StillFrameDecision)->Unit(benchmark::kMicrosecond);
 
 // Replacing the progress file, crash-safe, as a level start or a solved level does.
 void BM_WriteProgress(benchmark::State& state) {
-    PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
-    session.Start();
+    StartedLevel level;
     XML_Manager& xml = XML_Manager::Instance();
     const SaveData progress = xml.LoadSavedData();
     for (auto _ : state) {

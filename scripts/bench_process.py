@@ -225,12 +225,15 @@ class WindowedGame:
         self.mapped_ms = self.painted_ms = None
         deadline = self.start + 20
         while time.monotonic() < deadline and self.painted_ms is None:
-            if self.window is None:
+            # Looked up again until it shows: a window that is destroyed and made again is a
+            # new window.
+            if self.window is None or not x.viewable(self.window):
                 self.window = x.find_window("Pellmark")
-            if self.window is not None and self.mapped_ms is None and x.viewable(self.window):
-                self.mapped_ms = (time.monotonic() - self.start) * 1000.0
-            if self.mapped_ms is not None and x.painted(self.window, self.width, self.height):
-                self.painted_ms = (time.monotonic() - self.start) * 1000.0
+            if self.window is not None and x.viewable(self.window):
+                if self.mapped_ms is None:
+                    self.mapped_ms = (time.monotonic() - self.start) * 1000.0
+                if x.painted(self.window, self.width, self.height):
+                    self.painted_ms = (time.monotonic() - self.start) * 1000.0
             time.sleep(0.001)
         if self.painted_ms is None:
             self.close()
@@ -413,7 +416,10 @@ def main():
                 plan = drag_plan(binary, size, data)
                 figures = {k: [] for k in ("map", "paint", "rss", "rss_nollvm", "menu", "levels",
                                            "level", "rss_level", "rss_level_nollvm", "drag",
-                                           "menu_sound", "level_sound")}
+                                           "menu_sound", "levels_sound", "level_sound")}
+                # One start first, unmeasured, so that every measured one finds the binary, its
+                # libraries and the assets in the page cache.
+                WindowedGame(x, binary, size, data, env=env).close()
                 for _ in range(args.runs):
                     game = WindowedGame(x, binary, size, data, env=env)
                     try:
@@ -430,6 +436,7 @@ def main():
                         x.button(False)
                         time.sleep(1.5)
                         figures["levels"].append(game.cpu_percent(MEASURE_S))
+                        figures["levels_sound"].append(game.sound_percent)
                     finally:
                         game.close()
                     game = WindowedGame(x, binary, size, data, env=env,
@@ -457,6 +464,8 @@ def main():
                             "% of a core")
                 median_line("CPU, levels window at rest", figures["levels"], "% of a core",
                             "<= 1 %")
+                median_line("  of which the music's sound thread", figures["levels_sound"],
+                            "% of a core")
                 median_line("CPU, 8x8 level at rest", figures["level"], "% of a core", "<= 1 %")
                 median_line("  of which the music's sound thread", figures["level_sound"],
                             "% of a core")
