@@ -6,7 +6,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ARGS ?=
 
-.PHONY: all deps configure build run test clean format
+BENCH_DIR ?= build-release
+BENCH_ARGS ?=
+
+.PHONY: all deps configure build run test bench clean format
 
 all: build
 
@@ -25,8 +28,15 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Release build, then the machine and its load, the in-process benchmarks and the whole-process
+# figures (windowed ones under an Xvfb of their own when xvfb is installed).
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target pellmark pellmark_bench assets
+	@python3 scripts/bench_process.py $(BENCH_DIR)/pellmark --benchmarks $(BENCH_DIR)/pellmark_bench $(BENCH_ARGS)
+
 format:
 	@find app src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR)

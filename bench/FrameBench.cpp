@@ -1,13 +1,16 @@
 // FrameBench: what a frame costs: the game scene's frame step and GUI pass on the last level
-// (8×8, with rotation), building that level, recording a full 8×8 board's GUI pass, rasterising
-// it for a screenshot at 1080×1920, and writing that screenshot as a PNG.
+// (8×8, with rotation), the window's decision that such a frame shows nothing new, building that
+// level, writing the progress file, recording a full 8×8 board's GUI pass, rasterising it for a
+// screenshot at 1080×1920, and writing that screenshot as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "data/XML_Manager.h"
 #include "platform/DrawList.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlResources.h"
 
@@ -125,13 +128,20 @@ struct PlayedLevel {
 
 constexpr int kLastPlayableLevel = 17;  // 8×8 with rotation; the two after it stay locked
 
+// The game started headless on the last playable level.
+struct StartedLevel {
+    StartedLevel() { session.Start(); }
+    Engine& GetEngine() { return session.GetEngine(); }
+
+    PlayedLevel played{kLastPlayableLevel};
+    GameSession session{played.options, PELLMARK_ASSETS_DIR, played.log};
+};
+
 // One frame of play: every item's frame step (pieces, tray, panels), the back-key check, and
 // the GUI pass recorded.
 void BM_GameSceneFrame(benchmark::State& state) {
-    PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
-    session.Start();
-    Engine& engine = session.GetEngine();
+    StartedLevel level;
+    Engine& engine = level.GetEngine();
     engine.RunFrame(0.016f);
     for (auto _ : state) {
         engine.RunFrame(0.016f);
@@ -141,16 +151,39 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // Building a level from the catalogue: board, 64 pieces with their pictures, tray, panels.
 void BM_BuildLevel(benchmark::State& state) {
-    PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
-    session.Start();
-    Engine& engine = session.GetEngine();
+    StartedLevel level;
+    Engine& engine = level.GetEngine();
     for (auto _ : state) {
         engine.LoadScene("GameScene");
         engine.RunFrame(0.016f);
     }
 }
 BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
+
+// What a still frame costs the window on top of the frame step: comparing the 8×8 level's draw
+// list with the one presented last.
+void BM_StillFrameDecision(benchmark::State& state) {
+    StartedLevel level;
+    Engine& engine = level.GetEngine();
+    engine.RunFrame(0.016f);
+    RedrawGate gate;
+    gate.ShouldPresent(engine.LastFrame());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gate.ShouldPresent(engine.LastFrame()));
+    }
+}
+BENCHMARK(BM_StillFrameDecision)->Unit(benchmark::kMicrosecond);
+
+// Replacing the progress file, crash-safe, as a level start or a solved level does.
+void BM_WriteProgress(benchmark::State& state) {
+    StartedLevel level;
+    XML_Manager& xml = XML_Manager::Instance();
+    const SaveData progress = xml.LoadSavedData();
+    for (auto _ : state) {
+        xml.SaveData(progress);
+    }
+}
+BENCHMARK(BM_WriteProgress)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellmark::sdl

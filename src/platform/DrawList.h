@@ -17,6 +17,7 @@ struct TextureDraw {
     // Rotation of the GUI transform when drawn: degrees clockwise about an absolute pivot.
     float rotation = 0.0f;
     Vector2 pivot;
+    friend bool operator==(const TextureDraw&, const TextureDraw&) = default;
 };
 
 struct LabelDraw {
@@ -24,6 +25,7 @@ struct LabelDraw {
     Rect rect;
     LabelStyle style;
     Color tint;
+    friend bool operator==(const LabelDraw&, const LabelDraw&) = default;
 };
 
 using DrawCommand = std::variant<TextureDraw, LabelDraw>;
@@ -31,6 +33,8 @@ using DrawCommand = std::variant<TextureDraw, LabelDraw>;
 struct DrawList {
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
+    // Two lists are equal when they draw the same commands in the same order: the same picture.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // An IGui that keeps every call of a GUI pass in a DrawList. BeginPass starts a new pass with

@@ -28,6 +28,7 @@ struct LabelStyle {
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Color textColor = Color::White();
+    friend bool operator==(const LabelStyle&, const LabelStyle&) = default;
 };
 
 // A 2D affine transform of the GUI: p' = (a·x + c·y + tx, b·x + d·y + ty).

@@ -32,14 +32,86 @@ DrawListRasterizer::DrawListRasterizer(SDL_Renderer* renderer, std::string defau
     : m_renderer(renderer), m_defaultFontFile(std::move(defaultFontFile)), m_log(log) {}
 
 void DrawListRasterizer::Render(const DrawList& list) {
+    ++m_frames;
+    StillLayers::Plan plan;
+    if (m_still) {
+        plan = m_still->Next(list);
+        if (plan.redraw && !RedrawHeld(list, plan.held)) {
+            plan = {};
+        }
+    }
+    m_heldCommands = plan.held;
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    for (const auto& command : list.commands) {
-        std::visit([this](const auto& draw) { Draw(draw); }, command);
+    if (plan.held > 0) {
+        SDL_RenderCopy(m_renderer, m_heldPicture.get(), nullptr, nullptr);
+        // The pictures in the held layers are still on screen: their textures stay.
+        for (std::size_t i = 0; i < plan.held; ++i) {
+            if (const auto* draw = std::get_if<TextureDraw>(&list.commands[i])) {
+                if (const auto* texture = dynamic_cast<const SdlTexture*>(draw->texture)) {
+                    TextureFor(*texture);
+                }
+            }
+        }
     }
+    DrawCommands(list, plan.held, list.commands.size());
     std::erase_if(m_labels, [](const auto& entry) { return !entry.second.used; });
     for (auto& [key, label] : m_labels) {
         label.used = false;
+    }
+}
+
+void DrawListRasterizer::DrawCommands(const DrawList& list, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        std::visit([this](const auto& draw) { Draw(draw); }, list.commands[i]);
+    }
+}
+
+void DrawListRasterizer::HoldStillLayers(Uint32 screenFormat) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+        m_still.emplace();
+        m_heldFormat = screenFormat;
+    }
+}
+
+bool DrawListRasterizer::RedrawHeld(const DrawList& list, std::size_t count) {
+    int width = 0;
+    int height = 0;
+    SDL_RenderGetLogicalSize(m_renderer, &width, &height);
+    if (width == 0 || height == 0) {
+        SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    }
+    int heldWidth = 0;
+    int heldHeight = 0;
+    if (m_heldPicture) {
+        SDL_QueryTexture(m_heldPicture.get(), nullptr, nullptr, &heldWidth, &heldHeight);
+    }
+    if (!m_heldPicture || heldWidth != width || heldHeight != height) {
+        m_heldPicture.reset(
+            SDL_CreateTexture(m_renderer, m_heldFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!m_heldPicture) {
+            m_log.Write(std::string("drawing every layer of every frame: ") + SDL_GetError());
+            m_still.reset();
+            return false;
+        }
+        // An opaque copy, pixel for pixel.
+        SDL_SetTextureBlendMode(m_heldPicture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_heldPicture.get(), SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(m_renderer, m_heldPicture.get());
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    DrawCommands(list, 0, count);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    return true;
+}
+
+void DrawListRasterizer::DropTextures() {
+    m_textures.clear();
+    m_heldPicture.reset();
+    if (m_still) {
+        m_still->Forget();
     }
 }
 
@@ -84,16 +156,30 @@ void DrawListRasterizer::Draw(const LabelDraw& draw) {
 SDL_Texture* DrawListRasterizer::TextureFor(const SdlTexture& texture) {
     auto it = m_textures.find(&texture);
     if (it == m_textures.end()) {
-        SdlPtr<SDL_Texture> made(SDL_CreateTextureFromSurface(m_renderer, texture.Surface()));
+        SDL_Surface* pixels = texture.Surface();
+        SdlPtr<SDL_Texture> made(pixels ? SDL_CreateTextureFromSurface(m_renderer, pixels)
+                                        : nullptr);
         if (made) {
             SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-        } else {
+            // The texture has its own copy; the decoded pixels would only be held twice.
+            texture.ReleaseSurface();
+        } else if (pixels) {
             m_log.Write("cannot make a texture of \"" + texture.Path() + "\": " + SDL_GetError());
         }
-        it = m_textures.emplace(&texture, std::move(made)).first;
+        it = m_textures.emplace(&texture, MadeTexture{std::move(made)}).first;
     }
-    return it->second.get();
+    it->second.lastDrawnMs = SDL_GetTicks64();
+    it->second.lastFrame = m_frames;
+    return it->second.texture.get();
+}
+
+void DrawListRasterizer::ReleaseTexturesUnusedFor(Uint64 milliseconds) {
+    const Uint64 now = SDL_GetTicks64();
+    std::erase_if(m_textures, [&](const auto& entry) {
+        const MadeTexture& made = entry.second;
+        return made.texture && made.lastFrame != m_frames && now - made.lastDrawnMs > milliseconds;
+    });
 }
 
 TTF_Font* DrawListRasterizer::FontFor(const std::string& file, int size) {

@@ -1,5 +1,6 @@
 // SdlResources: pictures, fonts, sounds and texts of the assets folder, found by path without an
-// extension and kept for the whole run; with the texture and font objects it hands out.
+// extension and kept for the whole run (a picture's pixels only while a renderer needs them); with
+// the texture and font objects it hands out.
 #pragma once
 
 #include <map>
@@ -14,20 +15,44 @@
 
 namespace pellmark::sdl {
 
-// A decoded picture in RGBA32, kept as a surface so that any renderer can make its own texture.
+// A picture whose size is known from the start and whose pixels, in RGBA32, are decoded from its
+// file only when a renderer asks for them. A renderer that has made its own texture of them lets
+// them go; they are decoded again should another renderer, or the same one later, need them.
 class SdlTexture : public Texture {
 public:
+    // A picture file, decoded when first needed; a decoding error then gets one line in the log.
+    SdlTexture(std::string path, std::string file, int width, int height, ILog& log)
+        : m_path(std::move(path)),
+          m_file(std::move(file)),
+          m_width(width),
+          m_height(height),
+          m_log(&log) {}
+    // A picture already decoded, held for as long as the texture lives.
     SdlTexture(std::string path, SdlPtr<SDL_Surface> surface)
-        : m_path(std::move(path)), m_surface(std::move(surface)) {}
+        : m_path(std::move(path)),
+          m_width(surface->w),
+          m_height(surface->h),
+          m_surface(std::move(surface)) {}
 
     const std::string& Path() const override { return m_path; }
-    int Width() const override { return m_surface->w; }
-    int Height() const override { return m_surface->h; }
-    SDL_Surface* Surface() const { return m_surface.get(); }
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    // The pixels, decoded now if they are not held; null when the file cannot be decoded.
+    SDL_Surface* Surface() const;
+    // Lets the pixels go when they can be decoded again from the file.
+    void ReleaseSurface() const;
+    bool HoldsSurface() const { return m_surface != nullptr; }
+
+    // The decoded RGBA32 pixels of a picture file, or null with one line in the log.
+    static SdlPtr<SDL_Surface> Decode(const std::string& file, ILog& log);
 
 private:
     std::string m_path;
-    SdlPtr<SDL_Surface> m_surface;
+    std::string m_file;
+    int m_width;
+    int m_height;
+    ILog* m_log = nullptr;
+    mutable SdlPtr<SDL_Surface> m_surface;
 };
 
 // A font file; the rasterizer opens it at each size it needs.

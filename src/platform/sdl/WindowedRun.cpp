@@ -1,5 +1,6 @@
 // WindowedRun: every frame reads the window's events, runs the engine for the time that has
-// passed, draws what the GUI pass recorded and presents it.
+// passed, draws what the GUI pass recorded and presents it when it changed, then sleeps until the
+// next frame is due. A frame that shows what the window shows already costs no drawing.
 #include "platform/sdl/WindowedRun.h"
 
 #include <algorithm>
@@ -7,7 +8,10 @@
 #include <stdexcept>
 
 #include "platform/sdl/DrawListRasterizer.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameSession.h"
+#include "platform/sdl/RedrawGate.h"
+#include "platform/sdl/RenderPath.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/StopSignals.h"
@@ -17,10 +21,10 @@ namespace {
 
 // A frame that took longer (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
-// Without vsync frames are held to about 60 a second; with it, a floor guards against drivers
-// that stop waiting (a minimised window) so that a still picture never spins a CPU core.
-constexpr double kCappedFrameSeconds = 1.0 / 60.0;
-constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
+// A picture that no frame has shown for this long gives its texture back: the pictures of a scene
+// that ended, of a closed window, of paintings scrolled away. Long enough that a picture which
+// comes and goes (a blinking hint, a panel shown again) is not decoded anew each time.
+constexpr Uint64 kKeepUnshownTexturesMs = 3000;
 
 // SDL's video subsystem for the life of the run.
 class SdlVideo {
@@ -45,6 +49,23 @@ int NoDisplay(const std::string& reason) {
            "(pellmark --help lists the options; the README describes the script "
            "commands.)\n";
     return 1;
+}
+
+// The render path of this machine, with the hints that make SDL take it.
+RenderPath ChooseRenderPath() {
+    SDL_RendererInfo first{};
+    const std::string firstDriver =
+        SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &first) == 0 ? first.name : "";
+    RenderPath path = RenderPath::Choose(SDL_GetHint(SDL_HINT_RENDER_DRIVER), firstDriver,
+                                         RenderPath::MachineHasGpu());
+    if (!path.driver.empty()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, path.driver.c_str());
+    }
+    if (path.driver == "software") {
+        // The window's own pixels, not a GL texture standing in for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    return path;
 }
 
 SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window) {
@@ -83,29 +104,37 @@ int WindowedRun::Run() {
     SdlLibraries libraries;
     const int width = m_options.screenWidth;
     const int height = m_options.screenHeight;
+    const RenderPath path = ChooseRenderPath();
     SdlPtr<SDL_Window> window(SDL_CreateWindow("Pellmark", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, width, height,
-                                               SDL_WINDOW_SHOWN));
+                                               SDL_WINDOW_SHOWN | path.windowFlags));
     if (!window) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     SdlPtr<SDL_Renderer> renderer = MakeRenderer(window.get());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Positions stay in screen pixels even if the window manager resizes the window.
     SDL_RenderSetLogicalSize(renderer.get(), width, height);
 
     GameSession session(m_options, m_assetsRoot, m_log);
     Engine& engine = session.GetEngine();
     DrawListRasterizer rasterizer(renderer.get(), session.DefaultFontFile(), m_log);
+    rasterizer.HoldStillLayers(SDL_GetWindowPixelFormat(window.get()));
     SdlEventTranslator events(engine.Input(), engine);
     session.Start();
 
-    const double minFrameSeconds = vsync ? kVsyncFloorSeconds : kCappedFrameSeconds;
+    RedrawGate redraw;
+    FramePacer pacer;
     Uint64 previous = SDL_GetPerformanceCounter();
     while (!session.App().QuitRequested()) {
-        events.Pump();
+        events.BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            events.Handle(event);
+            redraw.Handle(event);
+            if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+                rasterizer.DropTextures();
+            }
+        }
         if (events.QuitRequested() || signals.Received()) {
             break;
         }
@@ -116,12 +145,14 @@ int WindowedRun::Run() {
         engine.RunFrame(
             static_cast<float>(std::min(SecondsBetween(previous, frameStart), kMaxFrameSeconds)));
         previous = frameStart;
-        rasterizer.Render(engine.LastFrame());
-        SDL_RenderPresent(renderer.get());
-        const double spent = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
-        if (spent < minFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((minFrameSeconds - spent) * 1000.0));
+        const bool presented = redraw.ShouldPresent(engine.LastFrame());
+        if (presented) {
+            rasterizer.Render(engine.LastFrame());
+            SDL_RenderPresent(renderer.get());
         }
+        rasterizer.ReleaseTexturesUnusedFor(kKeepUnshownTexturesMs);
+        const double spent = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+        FramePacer::Sleep(pacer.FrameDone(presented, spent), spent);
     }
     // The window is closing, the game quit or a stop signal came: keep the player's board.
     engine.Suspend();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Files.h"
@@ -145,6 +146,138 @@ TEST_F(DrawListRasterizerTest, RotatedTextureTurnsClockwiseAboutTheAbsolutePivot
                             std::to_string(p.y) + ")");
         }
     }
+}
+
+// A picture file as the resources hand it out, drawn by a rasterizer of the test's own.
+class FilePictureTest : public ::testing::Test {
+protected:
+    FilePictureTest() {
+        SavePng(*SolidSurface(2, 2, kGreen), assets / "p.png");
+        picture = dynamic_cast<const SdlTexture*>(resources.LoadTexture("p"));
+        gui.BeginPass();
+        gui.DrawTexture({0, 0, 10, 10}, picture);
+    }
+    SDL_Color Draw(const DrawList& list) {
+        rasterizer.Render(list);
+        SDL_RenderFlush(renderer.get());
+        return PixelAt(*target, 5, 5);
+    }
+
+    SdlLibraries libraries;
+    LinesLog log;
+    pellmark::test::TempDir assets;
+    SdlResources resources{assets.Str(), log};
+    const SdlTexture* picture = nullptr;
+    SdlPtr<SDL_Surface> target = SolidSurface(20, 20, kBlack);
+    SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
+    DrawListRasterizer rasterizer{renderer.get(), kFont, log};
+    RecordingGui gui;
+};
+
+TEST_F(FilePictureTest, DecodedPixelsAreLetGoOnceTheTextureIsMadeAndComeBackWhenNeeded) {
+    ASSERT_NE(picture, nullptr);
+    ExpectColor(kGreen, Draw(gui.Recorded()), "first draw");
+    EXPECT_FALSE(picture->HoldsSurface());
+    EXPECT_EQ(rasterizer.TextureCount(), 1u);
+
+    // A lost renderer's textures are made again from the file.
+    rasterizer.DropTextures();
+    ExpectColor(kGreen, Draw(gui.Recorded()), "after the textures were dropped");
+    EXPECT_FALSE(picture->HoldsSurface());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FilePictureTest, OnlyPicturesTheLastFrameDoesNotShowGiveTheirTexturesBack) {
+    ASSERT_NE(picture, nullptr);
+    Draw(gui.Recorded());
+    // Still on screen: kept however long the screen stays still.
+    rasterizer.ReleaseTexturesUnusedFor(0);
+    EXPECT_EQ(rasterizer.TextureCount(), 1u);
+
+    SDL_Delay(2);
+    ExpectColor(kBlack, Draw(DrawList{}), "a frame without the picture");
+    rasterizer.ReleaseTexturesUnusedFor(60000);
+    EXPECT_EQ(rasterizer.TextureCount(), 1u) << "not yet unshown for long";
+    rasterizer.ReleaseTexturesUnusedFor(0);
+    EXPECT_EQ(rasterizer.TextureCount(), 0u);
+    ExpectColor(kGreen, Draw(gui.Recorded()), "shown again");
+}
+
+// Two software renderers over screens of the same size, one of them holding still layers.
+struct TwinScreens {
+    struct Screen {
+        explicit Screen(LinesLog& log) : rasterizer(renderer.get(), kFont, log) {}
+        SdlPtr<SDL_Surface> pixels = SolidSurface(120, 100, kBlack);
+        SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(pixels.get())};
+        DrawListRasterizer rasterizer;
+        void Render(const DrawList& list) {
+            rasterizer.Render(list);
+            SDL_RenderFlush(renderer.get());
+        }
+    };
+    SdlLibraries libraries;
+    LinesLog log;
+    Screen direct{log};
+    Screen holding{log};
+};
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = static_cast<const Uint8*>(a.pixels) + y * a.pitch;
+        const auto* rowB = static_cast<const Uint8*>(b.pixels) + y * b.pitch;
+        if (!std::equal(rowA, rowA + a.w * 4, rowB)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(StillLayersPictureTest, HeldLayersGiveTheSamePicturePixelForPixel) {
+    TwinScreens screens;
+    screens.holding.rasterizer.HoldStillLayers(SDL_PIXELFORMAT_RGBA32);
+    const auto board = MakeTexture(SolidSurface(4, 4, {40, 60, 80, 255}));
+    const auto glass = MakeTexture(SolidSurface(2, 2, {200, 100, 50, 128}));
+    auto piece = SolidSurface(4, 4, kRed);
+    Fill(*piece, {0, 0, 2, 2}, kGreen);
+    const auto pieceTexture = MakeTexture(std::move(piece));
+
+    // A board under translucent glass, a turned piece dragged across it, a label on top; then
+    // the piece dropped, and the glass fading out.
+    const auto frame = [&](float pieceX, float glassAlpha) {
+        RecordingGui gui;
+        gui.BeginPass();
+        gui.DrawTexture({0, 0, 120, 100}, board.get());
+        gui.SetColor({1, 1, 1, glassAlpha});
+        gui.DrawTexture({10, 10, 60, 50}, glass.get());
+        gui.SetColor(Color::White());
+        gui.DrawTexture({80, 60, 30, 30}, pieceTexture.get());
+        gui.RotateAroundPivot(90.0f, {pieceX + 10, 40});
+        gui.DrawTexture({pieceX, 30, 20, 20}, pieceTexture.get());
+        gui.SetTransform({});
+        gui.Label({0, 80, 120, 20}, "Level 3", {nullptr, 12, TextAnchor::MiddleCenter});
+        return gui.Recorded();
+    };
+    std::size_t mostHeld = 0;
+    int drawn = 0;
+    const auto draw = [&](const DrawList& list) {
+        screens.direct.Render(list);
+        screens.holding.Render(list);
+        mostHeld = std::max(mostHeld, screens.holding.rasterizer.HeldCommandCount());
+        EXPECT_TRUE(SamePixels(*screens.direct.pixels, *screens.holding.pixels))
+            << "frame " << drawn;
+        ++drawn;
+    };
+    for (float x = 0; x < 60; x += 7) {
+        draw(frame(x, 0.5f));
+    }
+    for (int still = 0; still < 4; ++still) {
+        draw(frame(63, 0.5f));
+    }
+    for (float alpha = 0.5f; alpha > 0.0f; alpha -= 0.125f) {
+        draw(frame(63, alpha));
+    }
+    EXPECT_EQ(mostHeld, 5u) << "the held picture was never used whole";
+    EXPECT_TRUE(screens.log.lines.empty());
 }
 
 class LabelTest : public DrawListRasterizerTest {

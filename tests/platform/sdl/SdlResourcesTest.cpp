@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/Files.h"
+
 #include "platform/sdl/SdlTestSupport.h"
 #include "support/TempDir.h"
 
@@ -71,6 +75,44 @@ TEST_F(SdlResourcesTest, UndecodablePictureIsNullWithOneLogLine) {
     EXPECT_EQ(resources.LoadTexture("broken"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos);
+}
+
+TEST_F(SdlResourcesTest, PngPixelsAreDecodedOnlyWhenAskedForAndAgainAfterTheyAreLetGo) {
+    Picture("menu/bgd.png", 4, 2);
+    const auto* texture = dynamic_cast<const SdlTexture*>(resources.LoadTexture("menu/bgd"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_FALSE(texture->HoldsSurface());
+
+    for (int decode = 0; decode < 2; ++decode) {
+        SDL_Surface* pixels = texture->Surface();
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->w, 4);
+        EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Color at = PixelAt(*pixels, 3, 1);
+        EXPECT_EQ((std::array{at.r, at.g, at.b}), (std::array<Uint8, 3>{10, 20, 30}));
+        texture->ReleaseSurface();
+        EXPECT_FALSE(texture->HoldsSurface());
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SdlResourcesTest, PngWhoseBodyIsDamagedHasItsSizeButNoPixelsWithOneLogLinePerTry) {
+    // A real header (8x6) followed by bytes that are no picture data.
+    Picture("cut.png", 8, 6);
+    const auto whole = files::Read((assets / "cut.png").string());
+    ASSERT_TRUE(whole.has_value());
+    pellmark::test::WriteWholeFile(assets / "cut.png", whole->substr(0, 33) + "broken");
+
+    const auto* texture = dynamic_cast<const SdlTexture*>(resources.LoadTexture("cut"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 6);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(texture->Surface(), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cut.png"), std::string::npos);
 }
 
 TEST_F(SdlResourcesTest, FontsAndTextsKeepTheirFiles) {
