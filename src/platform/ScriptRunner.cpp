@@ -1,7 +1,8 @@
 // ScriptRunner: parsing and carrying out script lines.
 #include "platform/ScriptRunner.h"
 
-#include <charconv>
+#include "foundation/ParseFloat.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -19,13 +20,11 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 float Number(const std::string& word) {
-    float value = 0.0f;
-    const auto* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) {
+    const auto value = ParseFloat(word);
+    if (!value) {
         throw ScriptError("not a number: \"" + word + "\"");
     }
-    return value;
+    return *value;
 }
 
 void ExpectArgs(const std::vector<std::string>& words, size_t min, size_t max) {
