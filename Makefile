@@ -5,8 +5,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ARGS ?=
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
 
-.PHONY: all deps configure build run test clean format
+.PHONY: all deps configure build run test clean format web web-run web-test
 
 all: build
 
@@ -24,9 +26,27 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test
 
 format:
 	@find app src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WEB_DIR)
+
+# The web version: the libraries built once from Debian's sources (cached in ~/.cache), the game
+# compiled with emscripten, the whole site in $(WEB_DIR)/site.
+web: configure
+	@cmake --build $(BUILD_DIR) --target assets -j $(JOBS)
+	@JOBS=$(JOBS) ./scripts/build-web.sh $(BUILD_DIR) $(WEB_DIR)
+
+web-run: web
+	@node scripts/serve-site.mjs $(WEB_DIR)/site $(WEB_PORT)
+
+# The browser test: headless Chromium on two emulated phones, driven by touch events.
+web-test: web tests/web/node_modules/.installed
+	@node tests/web/browser-test.mjs $(WEB_DIR)/site
+
+tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
+	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
