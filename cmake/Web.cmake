@@ -63,6 +63,8 @@ target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
   "SHELL:--pre-js ${PELLMARK_WEB_PRE_JS}"
   "SHELL:--preload-file ${PELLMARK_WEB_ASSETS}@/assets")
 set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${PELLMARK_WEB_PRE_JS}")
+# The linker's JS tools need Debian's node modules even when another node is first on PATH.
+set_property(TARGET pellmark PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 
 # The page, the manifest, the service worker and the icon beside the game's files.
 set(PELLMARK_WEB_PAGE_FILES web/index.html web/page.css web/page.js web/manifest.webmanifest

@@ -1,7 +1,8 @@
-// sw.js: keeps the game's files so that the page opens and plays without a network. Files are
-// served from the cache at once and refreshed from the network behind it for the next visit.
+// sw.js: keeps the game's files so that the page opens and plays without a network. While the
+// network answers, every file comes from it (so the page, its script and its WebAssembly always
+// match) and the copy is refreshed; when it does not, the kept copy is served.
 'use strict';
-var CACHE = 'pellmark-v1';
+var CACHE = 'pellmark-site';
 var FILES = [
   './',
   'index.html',
@@ -37,22 +38,21 @@ self.addEventListener('fetch', function (event) {
   }
   event.respondWith(
     caches.open(CACHE).then(function (cache) {
-      return cache.match(event.request, { ignoreSearch: true }).then(function (cached) {
-        var fresh = fetch(event.request)
-          .then(function (response) {
-            if (response.ok) {
-              cache.put(event.request, response.clone());
+      return fetch(event.request)
+        .then(function (response) {
+          if (response.ok) {
+            cache.put(event.request, response.clone());
+          }
+          return response;
+        })
+        .catch(function (error) {
+          return cache.match(event.request, { ignoreSearch: true }).then(function (kept) {
+            if (kept) {
+              return kept;
             }
-            return response;
-          })
-          .catch(function (e) {
-            if (cached) {
-              return cached;
-            }
-            throw e;
+            throw error;
           });
-        return cached || fresh;
-      });
+        });
     })
   );
 });

@@ -1,7 +1,7 @@
 // browser-test.mjs: plays the web build in Debian's headless Chromium on two emulated phones with
 // real touch events, reading everything it presses from the page's pellmarkState().
 // Usage: node tests/web/browser-test.mjs [SITE_DIR] [--shot FILE]   (default build-web/site)
-//   --shot FILE keeps a JPEG of the first phone's screen with a level in play.
+//   --shot FILE keeps a PNG of the first phone's screen with a level in play.
 // Closes with "N passed, N failed" and exits non-zero on any failure.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -234,7 +234,6 @@ async function runPhone(phone, full) {
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required',
     `--user-data-dir=${profile}`,
   ];
   if (process.getuid && process.getuid() === 0) {
@@ -286,11 +285,33 @@ async function runPhone(phone, full) {
         throw new Error(`piece ${placed} lies at ${JSON.stringify(p.cell)}, not ${JSON.stringify(p.correct)}`);
       }
     });
+    await check(phone, 'the sound device runs after the first touches', async () => {
+      const audio = await page.evaluate(() => {
+        const sdl = window.Module.SDL2;
+        return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
+      });
+      if (audio !== 'running') throw new Error(`the audio context is ${audio}`);
+    });
     if (!full) {
+      await check(phone, 'the canvas follows a turn to landscape and back', async () => {
+        for (const [w, h] of [
+          [phone.height, phone.width],
+          [phone.width, phone.height],
+        ]) {
+          await page.setViewport({ width: w, height: h, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true });
+          await frames(page, 5);
+          const size = await page.evaluate(() => [canvas.width, canvas.height]);
+          if (size[0] !== w * phone.ratio || size[1] !== h * phone.ratio) {
+            throw new Error(`canvas ${size} after turning to ${w}x${h}`);
+          }
+        }
+      });
       return;
     }
     if (SHOT) {
-      await page.screenshot({ path: SHOT, type: 'jpeg', quality: 80 });
+      // Half the phone's pixels: enough for a page to show.
+      const clip = { x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.5 };
+      await page.screenshot({ path: SHOT, type: 'png', clip });
     }
     await check(phone, 'a half-done board is found after the page was hidden and reloaded', async () => {
       if (placed === null) throw new Error('no piece was placed');
@@ -333,7 +354,7 @@ async function runPhone(phone, full) {
         .catch(async () => openGame(page, url));
       await page.waitForFunction(
         async () => {
-          const c = await caches.open('pellmark-v1');
+          const c = await caches.open('pellmark-site');
           return (await c.keys()).length >= 8;
         },
         { timeout: WAIT_MS, polling: 500 }
