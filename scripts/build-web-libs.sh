@@ -13,7 +13,6 @@ WORK=${1:?usage: build-web-libs.sh WORK_DIR}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 SCRIPT_SUM=$(sha256sum "$0" | cut -c1-12)
 CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/pellmark-web
-PACKAGES="libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libogg libvorbis pugixml"
 # Emscripten's JS tools need Debian's node modules (acorn) even when another node is on PATH.
 export NODE_PATH="/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}"
 
@@ -64,14 +63,17 @@ done
 [ -s "$APT/sources.list" ] || grep -qs deb-src "$APT"/sources.list.d/*.sources ||
   fail "no Debian archive found in the machine's apt sources"
 
-# The source versions name the cache folder; an index refresh is needed to know them.
-say "reading Debian's source index"
-apt-get -q update >"$WORK/apt-update.log" 2>&1 || fail "apt-get update failed, see $WORK/apt-update.log"
+# The sources are those of the installed -dev packages, which the desktop build uses: their
+# versions name the cache folder, so a cached build is found without the network. Only a
+# missing build reads Debian's source index and fetches the sources.
+DEV_PACKAGES="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev \
+  libogg-dev libvorbis-dev libpugixml-dev"
 versions=""
-for p in $PACKAGES; do
-  dsc=$(apt-get source --print-uris "$p" 2>/dev/null | sed -n "s/^'[^']*' \(${p}_[^ ]*\)\.dsc .*/\1/p" | head -n1)
-  [ -n "$dsc" ] || fail "no source package $p in the archive"
-  versions="$versions $dsc"
+for dev in $DEV_PACKAGES; do
+  src_ver=$(dpkg-query -W -f='${db:Status-Status} ${source:Package}_${source:Version}' "$dev" 2>/dev/null |
+    sed -n 's/^installed //p')
+  [ -n "$src_ver" ] || fail "$dev is not installed (scripts/install-deps.sh installs it)"
+  versions="$versions $src_ver"
 done
 EMCC_VERSION=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 KEY=$(echo "$versions" | sed 's/^ //; s/ /-/g; s/+dfsg//g; s/lib//g')-emcc$EMCC_VERSION-$SCRIPT_SUM
@@ -97,10 +99,13 @@ start=$(date +%s)
 SRC=$WORK/src
 rm -rf "$SRC" "$WORK/build"
 mkdir -p "$SRC"
-for p in $PACKAGES; do
-  say "fetching the source of $p"
-  (cd "$SRC" && apt-get source -q "$p" >"$WORK/source-$p.log" 2>&1) ||
-    fail "apt-get source $p failed, see $WORK/source-$p.log"
+say "reading Debian's source index"
+apt-get -q update >"$WORK/apt-update.log" 2>&1 || fail "apt-get update failed, see $WORK/apt-update.log"
+for src_ver in $versions; do
+  p=${src_ver%%_*}
+  say "fetching the source of $p ${src_ver#*_}"
+  (cd "$SRC" && apt-get source -q "$p=${src_ver#*_}" >"$WORK/source-$p.log" 2>&1) ||
+    fail "apt-get source $p=${src_ver#*_} failed, see $WORK/source-$p.log"
 done
 srcdir() { find "$SRC" -mindepth 1 -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 

@@ -7,7 +7,7 @@ PACKAGES="cmake g++ make pkg-config \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
 libvorbis-dev libogg-dev libpng-dev fonts-dejavu-core \
-emscripten chromium dpkg-dev"
+libfreetype-dev emscripten chromium dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -6,6 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import vm from 'node:vm';
 import puppeteer from 'puppeteer-core';
 import { serveSite } from '../../scripts/serve-site.mjs';
 
@@ -223,6 +224,52 @@ async function check(phone, name, fn) {
   }
 }
 
+// The page's queue of save copies, run in node with a database that answers when told to.
+async function checkSaveQueue() {
+  const group = { name: 'save copies' };
+  const pending = [];
+  const context = {
+    Module: {},
+    FS: { mkdir() {}, mount() {}, syncfs: (load, done) => pending.push({ load, done }) },
+    IDBFS: {},
+    addRunDependency() {},
+    removeRunDependency() {},
+    console: { error() {} },
+  };
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const saves = context.Module.pellmarkSaves;
+  const expect = (what, ok) => {
+    if (!ok) throw new Error(what);
+  };
+  await check(group, 'the saves are loaded from the database before the game starts', async () => {
+    context.Module.preRun.forEach((f) => f());
+    expect('one load', pending.length === 1 && pending[0].load === true);
+    pending.shift().done(null);
+  });
+  await check(group, 'one copy at a time; requests made during one make exactly one more', async () => {
+    saves.request();
+    saves.request();
+    saves.request();
+    expect(`${pending.length} copies at once`, pending.length === 1 && pending[0].load === false);
+    expect('settled during a copy', !saves.settled());
+    pending.shift().done(null);
+    expect('no copy after the requests made during the first', pending.length === 1);
+    pending.shift().done(null);
+    expect('a copy too many', pending.length === 0 && saves.settled());
+  });
+  await check(group, 'a failed copy frees the queue for the next request', async () => {
+    saves.request();
+    saves.request();
+    pending.shift().done(new Error('quota exceeded'));
+    expect('the waiting request was dropped', pending.length === 1);
+    pending.shift().done(null);
+    saves.request();
+    expect('the queue stays busy', pending.length === 1);
+    pending.shift().done(null);
+    expect('not settled', saves.settled());
+  });
+}
+
 async function runPhone(phone, full) {
   const server = await serveSite(SITE, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -379,6 +426,7 @@ async function runPhone(phone, full) {
 }
 
 async function main() {
+  await checkSaveQueue();
   if (!fs.existsSync(path.join(SITE, 'index.html')) || !fs.existsSync(path.join(SITE, 'pellmark.wasm'))) {
     console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);
     failed++;
