@@ -353,6 +353,17 @@ async function runPhone(phone, full) {
           }
         }
       });
+      await check(phone, 'back, back, back: the level, the levels window, then the page is left', async () => {
+        for (const [scene, window] of [
+          ['MenuScene', 'Levels'],
+          ['MenuScene', 'MainMenu'],
+        ]) {
+          await page.goBack({ timeout: 2000 }).catch(() => {});
+          await waitState(page, `the ${window} window`, (s) => s.scene === scene && s.window === window);
+        }
+        await page.goBack({ timeout: 2000 }).catch(() => {});
+        await page.waitForFunction(() => location.href === 'about:blank', { timeout: WAIT_MS });
+      });
       return;
     }
     if (SHOT) {

@@ -118,7 +118,7 @@ void WebMainLoop::PageHidden() {
     SaveSync::Request();
 }
 
-bool WebMainLoop::Back() {
+void WebMainLoop::Back() {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
         event.type = type;
@@ -127,7 +127,6 @@ bool WebMainLoop::Back() {
         event.key.keysym.sym = SDLK_AC_BACK;
         SDL_PushEvent(&event);
     }
-    return m_session->App().QuitRequested();
 }
 
 }  // namespace pellmark::web
@@ -143,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE void pellmark_page_hidden(void* loop) {
     static_cast<pellmark::web::WebMainLoop*>(loop)->PageHidden();
 }
 
-EMSCRIPTEN_KEEPALIVE int pellmark_back(void* loop) {
-    return static_cast<pellmark::web::WebMainLoop*>(loop)->Back() ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE void pellmark_back(void* loop) {
+    static_cast<pellmark::web::WebMainLoop*>(loop)->Back();
 }
 }

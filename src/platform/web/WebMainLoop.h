@@ -55,9 +55,9 @@ public:
     // What the page's script entry points call.
     const std::string& StateText();
     void PageHidden();
-    // The browser's back button: the game's back key, pressed and let go. True when the game
-    // asked to quit, so the page lets the browser leave.
-    bool Back();
+    // The browser's back button: the game's back key, pressed and let go in the next frame. When
+    // the game then asks to quit, the page is told to let the browser go back.
+    void Back();
 
 private:
     static void FrameCallback(void* loop);
