@@ -5,11 +5,13 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ARGS ?=
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
+
+.PHONY: all deps configure build run test bench clean format web web-run web-test
 
 BENCH_DIR ?= build-release
 BENCH_ARGS ?=
-
-.PHONY: all deps configure build run test bench clean format
 
 all: build
 
@@ -27,6 +29,7 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test
 
 # Release build, then the machine and its load, the in-process benchmarks and the whole-process
 # figures (windowed ones under an Xvfb of their own when xvfb is installed).
@@ -39,4 +42,21 @@ format:
 	@find app src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(WEB_DIR)
+
+# The web version: the libraries built once from Debian's sources (cached in ~/.cache), the game
+# compiled with emscripten, the whole site in $(WEB_DIR)/site.
+web: configure
+	@cmake --build $(BUILD_DIR) --target assets -j $(JOBS)
+	@JOBS=$(JOBS) ./scripts/build-web.sh $(BUILD_DIR) $(WEB_DIR)
+
+web-run: web
+	@node scripts/serve-site.mjs $(WEB_DIR)/site $(WEB_PORT)
+
+# The browser test: headless Chromium on two emulated phones, driven by touch events.
+web-test: web tests/web/node_modules/.installed
+	@node tests/web/browser-test.mjs $(WEB_DIR)/site
+
+tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
+	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	@touch $@

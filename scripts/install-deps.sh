@@ -6,7 +6,8 @@ set -eu
 PACKAGES="cmake g++ make pkg-config \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-libvorbis-dev libogg-dev libpng-dev fonts-dejavu-core"
+libvorbis-dev libogg-dev libpng-dev fonts-dejavu-core \
+libfreetype-dev emscripten chromium dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do
@@ -14,6 +15,9 @@ for p in $PACKAGES; do
     missing="$missing $p"
   fi
 done
+
+# The browser test's client comes from npm; a node from elsewhere may bring its own npm.
+command -v npm >/dev/null 2>&1 || missing="$missing npm"
 
 [ -z "$missing" ] && exit 0
 

@@ -1,8 +1,8 @@
 // ScriptRunner: parsing and carrying out script lines.
 #include "platform/ScriptRunner.h"
 
-#include <charconv>
-#include <cmath>
+#include "foundation/ParseFloat.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -27,13 +27,11 @@ constexpr float kMaxFrames = 1'000'000'000.0f;
 
 // A finite decimal number: "nan" and "inf" would poison the clock and every position.
 float Number(const std::string& word) {
-    float value = 0.0f;
-    const auto* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    const auto value = ParseFloat(word);
+    if (!value) {
         throw ScriptError("not a number: \"" + word + "\"");
     }
-    return value;
+    return *value;
 }
 
 void ExpectArgs(const std::vector<std::string>& words, size_t min, size_t max) {

@@ -20,6 +20,7 @@ TEST(SdlSeamTest, OnlyTheBackEndAndTheAppIncludeSdl) {
             const auto extension = entry.path().extension();
             if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp") ||
                 relative.starts_with("src/platform/sdl/") ||
+                relative.starts_with("src/platform/web/") ||
                 relative.starts_with("tests/platform/sdl/")) {
                 continue;
             }

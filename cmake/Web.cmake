@@ -1,0 +1,78 @@
+# Web.cmake: the game as a WebAssembly page (configure with emcmake and -DPELLMARK_WEB=ON).
+# PELLMARK_WEB_LIBS is the prefix that scripts/build-web-libs.sh printed; PELLMARK_WEB_ASSETS the
+# desktop build's generated assets. The whole site lands in ${CMAKE_BINARY_DIR}/site.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "PELLMARK_WEB needs emscripten's toolchain: configure with emcmake cmake")
+endif()
+set(PELLMARK_WEB_LIBS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2 and the others")
+set(PELLMARK_WEB_ASSETS "" CACHE PATH "The generated assets of the desktop build")
+set(PELLMARK_WEB_ICON "" CACHE FILEPATH "The generated icon of the desktop build")
+foreach(var PELLMARK_WEB_LIBS PELLMARK_WEB_ASSETS)
+  if(NOT IS_DIRECTORY "${${var}}")
+    message(FATAL_ERROR "${var} is not a folder: \"${${var}}\"")
+  endif()
+endforeach()
+if(NOT EXISTS "${PELLMARK_WEB_ICON}")
+  message(FATAL_ERROR "PELLMARK_WEB_ICON is not a file: \"${PELLMARK_WEB_ICON}\"")
+endif()
+
+# Header-only nlohmann-json from the system, without the rest of /usr/include.
+set(PELLMARK_WEB_HEADERS "${CMAKE_BINARY_DIR}/system-headers")
+file(MAKE_DIRECTORY "${PELLMARK_WEB_HEADERS}")
+file(CREATE_LINK /usr/include/nlohmann "${PELLMARK_WEB_HEADERS}/nlohmann" SYMBOLIC)
+
+set(PELLMARK_WEB_FLAGS -fexceptions)
+add_compile_options(${PELLMARK_WEB_FLAGS} -O2)
+include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
+  "${PELLMARK_WEB_HEADERS}")
+
+file(GLOB_RECURSE PELLMARK_CORE_SOURCES CONFIGURE_DEPENDS
+  src/foundation/*.cpp src/game/*.cpp src/pieces/*.cpp src/data/*.cpp src/panels/*.cpp
+  src/menu/*.cpp src/audio/*.cpp src/services/*.cpp)
+file(GLOB PELLMARK_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+# The web variant of Files replaces the POSIX one.
+list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/Files.cpp")
+file(GLOB PELLMARK_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+# The window loop, the headless runs and their screenshots are the desktop's.
+list(FILTER PELLMARK_SDL_SOURCES EXCLUDE REGEX
+  "/(WindowedRun|HeadlessRun|OffscreenCanvas|ScreenshotPng|AssetsRoot)\\.cpp$")
+file(GLOB PELLMARK_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp app/web/*.cpp)
+
+add_executable(pellmark ${PELLMARK_CORE_SOURCES} ${PELLMARK_PLATFORM_SOURCES}
+  ${PELLMARK_SDL_SOURCES} ${PELLMARK_WEB_SOURCES})
+target_include_directories(pellmark PRIVATE src)
+set_target_properties(pellmark PROPERTIES SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/site")
+# Archive paths: -lSDL2_mixer and the like would switch on emscripten's ports, which download.
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 vorbisfile vorbis ogg pugixml)
+  target_link_libraries(pellmark PRIVATE "${PELLMARK_WEB_LIBS}/lib/lib${lib}.a")
+endforeach()
+# SDL's web audio needs these two; written to a file, since a '$' does not survive the shell.
+set(PELLMARK_WEB_LIBRARY_FUNCS "${CMAKE_BINARY_DIR}/library-funcs.json")
+file(WRITE "${PELLMARK_WEB_LIBRARY_FUNCS}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+set(PELLMARK_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/web/pre.js")
+target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
+  "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+  "SHELL:-s INITIAL_MEMORY=134217728"
+  "SHELL:-s FORCE_FILESYSTEM=1"
+  "SHELL:-s ENVIRONMENT=web"
+  "SHELL:-s EXPORTED_FUNCTIONS=[_main,_pellmark_state,_pellmark_page_hidden,_pellmark_back]"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=[FS,UTF8ToString]"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PELLMARK_WEB_LIBRARY_FUNCS}"
+  -lidbfs.js
+  "SHELL:--pre-js ${PELLMARK_WEB_PRE_JS}"
+  "SHELL:--preload-file ${PELLMARK_WEB_ASSETS}@/assets")
+set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${PELLMARK_WEB_PRE_JS}")
+# The linker's JS tools need Debian's node modules even when another node is first on PATH.
+set_property(TARGET pellmark PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
+
+# The page, the manifest, the service worker and the icon beside the game's files.
+set(PELLMARK_WEB_PAGE_FILES web/index.html web/page.css web/page.js web/manifest.webmanifest
+  web/sw.js)
+list(TRANSFORM PELLMARK_WEB_PAGE_FILES PREPEND "${CMAKE_SOURCE_DIR}/")
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_PAGE_FILES} "${CMAKE_BINARY_DIR}/site/"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PELLMARK_WEB_ICON}" "${CMAKE_BINARY_DIR}/site/icon.png"
+  DEPENDS ${PELLMARK_WEB_PAGE_FILES} "${PELLMARK_WEB_ICON}"
+  COMMENT "Copying the page into the site")
+add_dependencies(site pellmark)

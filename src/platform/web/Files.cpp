@@ -1,0 +1,76 @@
+// Files in a browser page: the save directory is a memory file system that the page copies into
+// the browser's database; a write is whole once its rename is done, and each rename asks for
+// one copy, so the database only ever holds whole files, never the temporary.
+#include "platform/Files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/web/SaveSync.h"
+
+namespace pellmark::files {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+    throw std::runtime_error(what + " \"" + path + "\": " + std::strerror(error));
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return s.str();
+}
+
+void WriteAtomically(const std::string& path, const std::string& contents) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            Fail("cannot create", tmp, errno);
+        }
+        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        out.close();
+        if (!out) {
+            const int error = errno;
+            std::remove(tmp.c_str());
+            Fail("cannot write", tmp, error);
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        std::remove(tmp.c_str());
+        Fail("cannot replace", path, error);
+    }
+    web::SaveSync::Request();
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        throw std::runtime_error("cannot move \"" + from + "\" to \"" + to +
+                                 "\": " + std::strerror(error));
+    }
+    web::SaveSync::Request();
+}
+
+}  // namespace pellmark::files

@@ -1,0 +1,13 @@
+// SaveSync: asks the page to copy the save directory into the browser's database.
+#pragma once
+
+namespace pellmark::web {
+
+class SaveSync {
+public:
+    // One copy runs at a time; a request made while one runs starts one more copy after it,
+    // so the database ends with the files as they are after the last request.
+    static void Request();
+};
+
+}  // namespace pellmark::web

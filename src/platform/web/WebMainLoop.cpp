@@ -1,0 +1,148 @@
+// WebMainLoop: the browser calls Frame once per animation frame; the page's script reaches the
+// loop through the entry points at the end of this file, given the loop's address at start.
+#include "platform/web/WebMainLoop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/web/SaveSync.h"
+
+namespace pellmark::web {
+namespace {
+
+// A frame that took longer (a tab in the background, a debugger) counts as this long.
+constexpr double kMaxFrameSeconds = 0.25;
+constexpr const char* kCanvas = "#canvas";
+
+}  // namespace
+
+SdlVideo::SdlVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
+    }
+}
+
+std::pair<int, int> WebMainLoop::CanvasPixels() {
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return {std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
+            std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
+}
+
+WebMainLoop::WebMainLoop(LaunchOptions options)
+    : m_options(std::move(options)), m_log(std::nullopt) {
+    // Touches reach the game as fingers only; SDL's mouse copies of them are not needed.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The window is the canvas at its size in device pixels; the page's style sheet stretches
+    // it over the page, and SDL scales pointer positions from the page to the canvas.
+    m_window.reset(SDL_CreateWindow("Pellmark", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                    m_options.screenWidth, m_options.screenHeight, 0));
+    if (!m_window) {
+        throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    }
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!m_renderer) {
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
+    }
+    if (!m_renderer) {
+        throw std::runtime_error(std::string("cannot make a renderer for the canvas: ") +
+                                 SDL_GetError());
+    }
+    m_session = std::make_unique<sdl::GameSession>(m_options, kAssetsDir, m_log);
+    m_rasterizer = std::make_unique<sdl::DrawListRasterizer>(m_renderer.get(),
+                                                             m_session->DefaultFontFile(), m_log);
+    m_events = std::make_unique<sdl::SdlEventTranslator>(m_session->GetEngine().Input(),
+                                                         m_session->GetEngine());
+}
+
+void WebMainLoop::Start(std::unique_ptr<WebMainLoop> loop) {
+    loop->m_session->Start();
+    loop->m_previousMs = emscripten_get_now();
+    // From here the browser owns the loop: it lives as long as the page.
+    WebMainLoop* running = loop.release();
+    EM_ASM({ Module.pellmarkStarted($0); }, running);
+    emscripten_set_main_loop_arg(&WebMainLoop::FrameCallback, running, 0, 0);
+}
+
+void WebMainLoop::FrameCallback(void* loop) {
+    static_cast<WebMainLoop*>(loop)->Frame();
+}
+
+void WebMainLoop::FollowCanvasSize() {
+    const auto [width, height] = CanvasPixels();
+    Engine& engine = m_session->GetEngine();
+    if (width == engine.Width() && height == engine.Height()) {
+        return;
+    }
+    SDL_SetWindowSize(m_window.get(), width, height);
+    engine.ResizeScreen(width, height);
+}
+
+void WebMainLoop::Frame() {
+    FollowCanvasSize();
+    m_events->Pump();
+    const double now = emscripten_get_now();
+    const double seconds = std::min((now - m_previousMs) / 1000.0, kMaxFrameSeconds);
+    m_previousMs = now;
+    Engine& engine = m_session->GetEngine();
+    engine.RunFrame(static_cast<float>(std::max(seconds, 0.0)));
+    m_rasterizer->Render(engine.LastFrame());
+    SDL_RenderPresent(m_renderer.get());
+    if (m_session->App().QuitRequested() && !m_quitReported) {
+        m_quitReported = true;
+        m_log.Write("the game asked to quit; the page goes back");
+        EM_ASM({ Module.pellmarkQuit(); });
+    }
+}
+
+const std::string& WebMainLoop::StateText() {
+    m_stateText = m_session->GetEngine().State().dump();
+    return m_stateText;
+}
+
+void WebMainLoop::PageHidden() {
+    if (m_onPageHidden) {
+        try {
+            m_onPageHidden(m_session->GetEngine());
+        } catch (const std::exception& e) {
+            m_log.Write(std::string("cannot save when the page was hidden: ") + e.what());
+        }
+    }
+    SaveSync::Request();
+}
+
+void WebMainLoop::Back() {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        event.key.keysym.sym = SDLK_AC_BACK;
+        SDL_PushEvent(&event);
+    }
+}
+
+}  // namespace pellmark::web
+
+// The page's script entry points; `loop` is the address handed to Module.pellmarkStarted.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* pellmark_state(void* loop) {
+    return static_cast<pellmark::web::WebMainLoop*>(loop)->StateText().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void pellmark_page_hidden(void* loop) {
+    static_cast<pellmark::web::WebMainLoop*>(loop)->PageHidden();
+}
+
+EMSCRIPTEN_KEEPALIVE void pellmark_back(void* loop) {
+    static_cast<pellmark::web::WebMainLoop*>(loop)->Back();
+}
+}

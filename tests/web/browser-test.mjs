@@ -1,0 +1,459 @@
+// browser-test.mjs: plays the web build in Debian's headless Chromium on two emulated phones with
+// real touch events, reading everything it presses from the page's pellmarkState().
+// Usage: node tests/web/browser-test.mjs [SITE_DIR] [--shot FILE]   (default build-web/site)
+//   --shot FILE keeps a PNG of the first phone's screen with a level in play.
+// Closes with "N passed, N failed" and exits non-zero on any failure.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import vm from 'node:vm';
+import puppeteer from 'puppeteer-core';
+import { serveSite } from '../../scripts/serve-site.mjs';
+
+const argv = process.argv.slice(2);
+const shotAt = argv.indexOf('--shot');
+const SHOT = shotAt >= 0 ? argv.splice(shotAt, 2)[1] : null;
+const SITE = argv[0] || 'build-web/site';
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const WAIT_MS = 30000;
+const PHONES = [
+  { name: '1080x2340 phone', width: 360, height: 780, ratio: 3 },
+  { name: '720x1280 phone', width: 360, height: 640, ratio: 2 },
+];
+const MOBILE_UA =
+  'Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/120.0 Mobile Safari/537.36';
+
+let passed = 0;
+let failed = 0;
+
+// ---- the page's state and touches ----
+
+async function state(page) {
+  return JSON.parse(await page.evaluate(() => window.pellmarkState()));
+}
+
+// Waits until `test(state)` holds, reading the state once a frame; throws with the last state.
+async function waitState(page, what, test, ms = WAIT_MS) {
+  const end = Date.now() + ms;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (test(last)) {
+      return last;
+    }
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 600)}`);
+}
+
+async function frames(page, n) {
+  const start = (await state(page)).frame;
+  return waitState(page, `${n} frames`, (s) => s.frame >= start + n);
+}
+
+function clickable(s, name) {
+  return (s.clickables || []).find((c) => c.name === name) || null;
+}
+
+function centre(rect) {
+  return [rect.x + rect.w / 2, rect.y + rect.h / 2];
+}
+
+// Touches take the game's screen pixels, which are the page's pixels times the pixel ratio.
+class Finger {
+  constructor(page, ratio) {
+    this.page = page;
+    this.ratio = ratio;
+  }
+  async down(x, y) {
+    await this.page.touchscreen.touchStart(x / this.ratio, y / this.ratio);
+    await frames(this.page, 2);
+  }
+  async move(x, y) {
+    await this.page.touchscreen.touchMove(x / this.ratio, y / this.ratio);
+    await frames(this.page, 2);
+  }
+  async up() {
+    await this.page.touchscreen.touchEnd();
+    await frames(this.page, 2);
+  }
+  async tap(rect) {
+    const [x, y] = centre(rect);
+    await this.down(x, y);
+    await this.up();
+  }
+}
+
+async function pressNamed(page, finger, name) {
+  const s = await waitState(page, `"${name}" to be pressable`, (st) => clickable(st, name));
+  await finger.tap(clickable(s, name));
+}
+
+// ---- game steps, as a player would do them ----
+
+async function closeAdsAndHint(page, finger) {
+  for (let i = 0; i < 20; i++) {
+    const s = await state(page);
+    const ad = clickable(s, 'close-ad');
+    if (ad) {
+      await finger.tap(ad);
+      await frames(page, 5);
+      continue;
+    }
+    if (s.scene === 'GameScene' && s.hint && s.hint.shown) {
+      await waitState(page, 'the hint to be closable', (st) => !st.hint.shown || st.hint.closable);
+      await finger.tap({ x: 0, y: 0, w: s.board.x * 2 + s.board.size * s.board.cell, h: s.board.y * 2 });
+      await frames(page, 5);
+      continue;
+    }
+    return s;
+  }
+  throw new Error('an ad or the hint would not close');
+}
+
+async function openLevels(page, finger) {
+  await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && clickable(s, 'play'));
+  await pressNamed(page, finger, 'play');
+  return waitState(page, 'the levels window at rest', (s) => s.window === 'Levels' && !s.levels.moving);
+}
+
+// From the levels window: the level's button brings its picture to the centre, and a tap on
+// the picture opens the level.
+async function pickLevel(page, finger, index) {
+  await pressNamed(page, finger, `level-${index}`);
+  await waitState(
+    page,
+    `level ${index}'s picture at rest in the centre`,
+    (s) => s.window === 'Levels' && s.levels.carousel === index && !s.levels.moving && clickable(s, 'picture')
+  );
+  await pressNamed(page, finger, 'picture');
+  await waitState(page, 'the game scene', (s) => s.scene === 'GameScene' && s.board);
+  return closeAdsAndHint(page, finger);
+}
+
+async function openLevel(page, finger, index) {
+  await openLevels(page, finger);
+  return pickLevel(page, finger, index);
+}
+
+function reachableTrayPiece(s, screenWidth) {
+  const size = s.board.cell;
+  const left = clickable(s, 'preview');
+  const leftEdge = left ? left.x + left.w : 0;
+  return s.pieces.find((p) => p.slot !== null && leftEdge <= p.x && p.x + size <= screenWidth);
+}
+
+async function scrollTray(page, finger, s, screenWidth) {
+  const y = s.tray.y + s.tray.h / 2;
+  await finger.down(screenWidth - 40, y);
+  for (let step = 1; step <= 5; step++) {
+    await finger.move(screenWidth - 40 - 30 * step, y);
+  }
+  await finger.up();
+  await waitState(page, 'the tray to stop', (st) => !st.tray.moving);
+}
+
+// Lifts a tray piece (upwards first, so the tray lifts rather than scrolls) and drops it on
+// its own cell. Returns the piece's id.
+async function dragPieceHome(page, finger, screenWidth) {
+  for (let tries = 0; tries < 20; tries++) {
+    const s = await state(page);
+    const piece = reachableTrayPiece(s, screenWidth);
+    if (!piece) {
+      await scrollTray(page, finger, s, screenWidth);
+      continue;
+    }
+    const size = s.board.cell;
+    const [col, row] = piece.correct;
+    const x0 = piece.x + size / 2;
+    const y0 = piece.y + size / 2;
+    const x1 = s.board.x + col * size + size / 2;
+    const y1 = s.board.y + row * size + size / 2;
+    await finger.down(x0, y0);
+    for (let dy = 20; dy <= 60; dy += 20) {
+      await finger.move(x0, y0 - dy);
+    }
+    for (let k = 1; k <= 4; k++) {
+      await finger.move(x0 + ((x1 - x0) * k) / 4, y0 - 60 + ((y1 - y0 + 60) * k) / 4);
+    }
+    await finger.up();
+    await waitState(page, 'the piece to settle', (st) => {
+      const p = st.pieces.find((q) => q.id === piece.id);
+      return !p.gliding && !p.held;
+    });
+    return piece.id;
+  }
+  throw new Error('no tray piece could be reached');
+}
+
+async function solveLevel(page, finger, screenWidth) {
+  for (let i = 0; i < 200; i++) {
+    const s = await state(page);
+    if (s.resolved || s.pieces.every((p) => p.slot === null)) {
+      return;
+    }
+    await dragPieceHome(page, finger, screenWidth);
+  }
+  throw new Error('the level was not solved');
+}
+
+async function waitSavesStored(page) {
+  await page.waitForFunction(() => window.Module.pellmarkSaves.settled(), { timeout: WAIT_MS });
+}
+
+async function openGame(page, url) {
+  await page.goto(url, { waitUntil: 'load', timeout: WAIT_MS });
+  await page.waitForFunction(() => typeof window.pellmarkState === 'function', { timeout: WAIT_MS });
+  return frames(page, 3);
+}
+
+// ---- the checks ----
+
+async function check(phone, name, fn) {
+  const title = `${phone.name}: ${name}`;
+  try {
+    await fn();
+    passed++;
+    console.log(`PASS ${title}`);
+    return true;
+  } catch (e) {
+    failed++;
+    console.log(`FAIL ${title}\n     ${String(e && e.stack ? e.stack : e).split('\n').join('\n     ')}`);
+    return false;
+  }
+}
+
+// The page's queue of save copies, run in node with a database that answers when told to.
+async function checkSaveQueue() {
+  const group = { name: 'save copies' };
+  const pending = [];
+  const context = {
+    Module: {},
+    FS: { mkdir() {}, mount() {}, syncfs: (load, done) => pending.push({ load, done }) },
+    IDBFS: {},
+    addRunDependency() {},
+    removeRunDependency() {},
+    console: { error() {} },
+  };
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const saves = context.Module.pellmarkSaves;
+  const expect = (what, ok) => {
+    if (!ok) throw new Error(what);
+  };
+  await check(group, 'the saves are loaded from the database before the game starts', async () => {
+    context.Module.preRun.forEach((f) => f());
+    expect('one load', pending.length === 1 && pending[0].load === true);
+    pending.shift().done(null);
+  });
+  await check(group, 'one copy at a time; requests made during one make exactly one more', async () => {
+    saves.request();
+    saves.request();
+    saves.request();
+    expect(`${pending.length} copies at once`, pending.length === 1 && pending[0].load === false);
+    expect('settled during a copy', !saves.settled());
+    pending.shift().done(null);
+    expect('no copy after the requests made during the first', pending.length === 1);
+    pending.shift().done(null);
+    expect('a copy too many', pending.length === 0 && saves.settled());
+  });
+  await check(group, 'a failed copy frees the queue for the next request', async () => {
+    saves.request();
+    saves.request();
+    pending.shift().done(new Error('quota exceeded'));
+    expect('the waiting request was dropped', pending.length === 1);
+    pending.shift().done(null);
+    saves.request();
+    expect('the queue stays busy', pending.length === 1);
+    pending.shift().done(null);
+    expect('not settled', saves.settled());
+  });
+}
+
+async function runPhone(phone, full) {
+  const server = await serveSite(SITE, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
+  const args = [
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid && process.getuid() === 0) {
+    args.push('--no-sandbox');
+  }
+  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+  const pageErrors = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => pageErrors.push(String(e)));
+    await page.emulate({
+      userAgent: MOBILE_UA,
+      viewport: {
+        width: phone.width,
+        height: phone.height,
+        deviceScaleFactor: phone.ratio,
+        isMobile: true,
+        hasTouch: true,
+      },
+    });
+    const finger = new Finger(page, phone.ratio);
+    const screenWidth = phone.width * phone.ratio;
+    const started = await check(phone, 'the game starts and its frames advance', async () => {
+      const s = await openGame(page, url);
+      if (s.scene !== 'MenuScene') throw new Error(`first scene ${s.scene}`);
+      await frames(page, 10);
+    });
+    if (!started) {
+      return;
+    }
+    await check(phone, 'the canvas fills the page at the pixel ratio', async () => {
+      const size = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return [c.width, c.height, document.documentElement.scrollHeight, innerHeight];
+      });
+      const want = [phone.width * phone.ratio, phone.height * phone.ratio];
+      if (size[0] !== want[0] || size[1] !== want[1]) {
+        throw new Error(`canvas ${size[0]}x${size[1]}, wanted ${want[0]}x${want[1]}`);
+      }
+      if (size[2] > size[3]) throw new Error(`the page scrolls: ${size[2]} > ${size[3]}`);
+    });
+    let placed = null;
+    await check(phone, 'menu, levels window, level 1, a piece dropped on its cell', async () => {
+      await openLevel(page, finger, 0);
+      placed = await dragPieceHome(page, finger, screenWidth);
+      const s = await state(page);
+      const p = s.pieces.find((q) => q.id === placed);
+      if (!p.cell || p.cell[0] !== p.correct[0] || p.cell[1] !== p.correct[1]) {
+        throw new Error(`piece ${placed} lies at ${JSON.stringify(p.cell)}, not ${JSON.stringify(p.correct)}`);
+      }
+    });
+    await check(phone, 'the sound device runs after the first touches', async () => {
+      const audio = await page.evaluate(() => {
+        const sdl = window.Module.SDL2;
+        return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
+      });
+      if (audio !== 'running') throw new Error(`the audio context is ${audio}`);
+    });
+    if (!full) {
+      await check(phone, 'the canvas follows a turn to landscape and back', async () => {
+        for (const [w, h] of [
+          [phone.height, phone.width],
+          [phone.width, phone.height],
+        ]) {
+          await page.setViewport({ width: w, height: h, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true });
+          await frames(page, 5);
+          const size = await page.evaluate(() => [canvas.width, canvas.height]);
+          if (size[0] !== w * phone.ratio || size[1] !== h * phone.ratio) {
+            throw new Error(`canvas ${size} after turning to ${w}x${h}`);
+          }
+        }
+      });
+      await check(phone, 'back, back, back: the level, the levels window, then the page is left', async () => {
+        for (const [scene, window] of [
+          ['MenuScene', 'Levels'],
+          ['MenuScene', 'MainMenu'],
+        ]) {
+          await page.goBack({ timeout: 2000 }).catch(() => {});
+          await waitState(page, `the ${window} window`, (s) => s.scene === scene && s.window === window);
+        }
+        await page.goBack({ timeout: 2000 }).catch(() => {});
+        await page.waitForFunction(() => location.href === 'about:blank', { timeout: WAIT_MS });
+      });
+      return;
+    }
+    if (SHOT) {
+      // Half the phone's pixels: enough for a page to show.
+      const clip = { x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.5 };
+      await page.screenshot({ path: SHOT, type: 'png', clip });
+    }
+    await check(phone, 'a half-done board is found after the page was hidden and reloaded', async () => {
+      if (placed === null) throw new Error('no piece was placed');
+      // What a phone does when the player switches away: the page becomes hidden.
+      await page.evaluate(() => {
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        delete document.visibilityState;
+      });
+      await waitSavesStored(page);
+      await openGame(page, url);
+      const s = await openLevel(page, finger, 0);
+      const p = s.pieces.find((q) => q.id === placed);
+      if (!p.cell || p.cell[0] !== p.correct[0] || p.cell[1] !== p.correct[1]) {
+        throw new Error(`after the reload piece ${placed} lies at ${JSON.stringify(p.cell)}`);
+      }
+    });
+    await check(phone, "the browser's back button leaves the level for the levels window", async () => {
+      if ((await state(page)).scene !== 'GameScene') throw new Error('not in a level');
+      await page.goBack({ timeout: 2000 }).catch(() => {});
+      await waitState(page, 'the levels window', (s) => s.scene === 'MenuScene' && s.window === 'Levels');
+      if (!page.url().startsWith(url)) throw new Error(`the page left for ${page.url()}`);
+    });
+    await check(phone, 'level 1 solved by touch reaches the next-level panel', async () => {
+      const s = await state(page);
+      if (s.scene !== 'GameScene') {
+        if (s.window === 'Levels') await pickLevel(page, finger, 0);
+        else await openLevel(page, finger, 0);
+      }
+      await solveLevel(page, finger, screenWidth);
+      await waitState(page, 'the next-level panel', (s) => s.resolved && clickable(s, 'next-level'));
+      await waitSavesStored(page);
+    });
+    await check(phone, 'with the server gone, a reload plays from the offline copy', async () => {
+      await page.evaluate(async () => {
+        const reg = await navigator.serviceWorker.ready;
+        return !!reg.active;
+      });
+      await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: WAIT_MS })
+        .catch(async () => openGame(page, url));
+      await page.waitForFunction(
+        async () => {
+          const c = await caches.open('pellmark-site');
+          return (await c.keys()).length >= 8;
+        },
+        { timeout: WAIT_MS, polling: 500 }
+      );
+      await new Promise((r) => server.close(r));
+      server.closeAllConnections && server.closeAllConnections();
+      await openGame(page, url);
+      const s = await openLevels(page, finger);
+      const level1 = s.progress && s.progress.levels;
+      if (!JSON.stringify(level1 || '').includes('RESOLVED')) {
+        throw new Error(`the solved level was not kept: ${JSON.stringify(s.progress)}`);
+      }
+    });
+  } finally {
+    if (pageErrors.length) {
+      console.log(`page errors on the ${phone.name}:\n  ${pageErrors.join('\n  ')}`);
+    }
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function main() {
+  await checkSaveQueue();
+  if (!fs.existsSync(path.join(SITE, 'index.html')) || !fs.existsSync(path.join(SITE, 'pellmark.wasm'))) {
+    console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);
+    failed++;
+  } else if (!fs.existsSync(CHROMIUM)) {
+    console.log(`FAIL no browser at ${CHROMIUM} (scripts/install-deps.sh installs chromium)`);
+    failed++;
+  } else {
+    await runPhone(PHONES[0], true);
+    await runPhone(PHONES[1], false);
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((e) => {
+  console.log(`FAIL the browser test itself: ${e && e.stack ? e.stack : e}`);
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});

@@ -1,0 +1,103 @@
+// page.js: the page around the game: the download's progress, the back button, sound on the
+// first touch, saving when the page is hidden, and the service worker for offline play.
+(function () {
+  'use strict';
+  var loading = document.getElementById('loading');
+  var label = document.getElementById('loading-label');
+  var fill = document.getElementById('loading-fill');
+
+  function fail(text) {
+    loading.style.display = '';
+    loading.className = 'failed';
+    label.textContent = text;
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    // The module reports "Downloading data... (done/total)" while it fetches its files.
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (m) {
+        fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
+      }
+    },
+    print: function (text) {
+      console.log(text);
+    },
+    printErr: function (text) {
+      console.warn(text);
+    },
+    onAbort: function (what) {
+      fail('The game stopped: ' + what);
+    },
+    onPellmarkStarted: function () {
+      loading.style.display = 'none';
+      watchHistory();
+    },
+    onPellmarkQuit: function () {
+      leaving = true;
+      history.go(-2);
+    },
+  };
+  window.addEventListener('error', function (e) {
+    if (!window.pellmarkState) {
+      fail('The game could not start: ' + e.message);
+    }
+  });
+
+  // The back button or gesture is the game's back key: one entry of the page's history stands
+  // for the game, and each back that leaves it is given to the game and the entry put back.
+  var leaving = false;
+  function watchHistory() {
+    history.replaceState({ pellmark: 'page' }, '');
+    history.pushState({ pellmark: 'game' }, '');
+    window.addEventListener('popstate', function () {
+      if (leaving) {
+        return;
+      }
+      history.pushState({ pellmark: 'game' }, '');
+      Module.pellmarkBack();
+    });
+  }
+
+  // Browsers start sound only after a touch; the first one resumes the sound device.
+  function resumeAudio() {
+    var sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') {
+      sdl.audioContext.resume();
+    }
+  }
+  ['touchstart', 'touchend', 'pointerdown', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, resumeAudio, { capture: true, passive: true });
+  });
+  // No page scrolling, zooming or pull-to-refresh from touches on the game.
+  document.addEventListener(
+    'touchmove',
+    function (e) {
+      e.preventDefault();
+    },
+    { passive: false }
+  );
+
+  // A hidden page may never come back: the game saves a half-done level and the saves are
+  // stored. pagehide follows visibilitychange when the page is left.
+  function hidden() {
+    if (Module.pellmarkHidden) {
+      Module.pellmarkHidden();
+    }
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') {
+      hidden();
+    }
+  });
+  window.addEventListener('pagehide', hidden);
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('pellmark: no offline play: ' + e);
+      });
+    });
+  }
+})();
