@@ -3,8 +3,8 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
 #include "game/Game.h"
+#include "items/Button.h"
 #include "panels/PanelLayout.h"
 
 namespace pellmark {

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/AppIdentifier.h"
-#include "foundation/AppSettings.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
 #include "game/Game.h"
-#include "game/Text.h"
+#include "items/Button.h"
+#include "items/Text.h"
 #include "panels/PanelLayout.h"
+#include "platform/AppSettings.h"
 #include "platform/StateReport.h"
 #include "services/GameAnalytics.h"
 

@@ -6,8 +6,8 @@
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
 #include "game/Game.h"
+#include "items/Button.h"
 #include "panels/PanelLayout.h"
 #include "platform/StateReport.h"
 

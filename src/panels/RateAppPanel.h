@@ -5,7 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "foundation/ScreenSize.h"
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 

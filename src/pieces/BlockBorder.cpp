@@ -4,8 +4,8 @@
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
 #include "game/Game.h"
+#include "items/Button.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 

@@ -2,7 +2,7 @@
 // nothing itself, only places, shows and hides its buttons.
 #pragma once
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 

@@ -6,13 +6,13 @@
 
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Button.h"
+#include "items/Math_my.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "game/Board.h"
 #include "game/Game.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
+#include "pieces/Board.h"
 
 namespace pellmark {
 

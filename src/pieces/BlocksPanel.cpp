@@ -8,7 +8,7 @@
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Math_my.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/PlaceOnBlocksPanel.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Item.h"
+#include "items/Item.h"
 #include "platform/Random.h"
 
 namespace pellmark {

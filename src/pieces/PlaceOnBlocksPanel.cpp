@@ -3,7 +3,7 @@
 
 #include "foundation/ScreenSize.h"
 #include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Math_my.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksPanel.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "game/Game.h"
-#include "game/Text.h"
+#include "items/Text.h"
 
 namespace pellmark {
 

@@ -4,8 +4,8 @@
 
 #include "audio/SoundManager.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
 #include "game/GameSceneFixture.h"
+#include "items/Button.h"
 #include "platform/RecordingAudio.h"
 
 namespace pellmark {

@@ -9,11 +9,10 @@
 
 #include "data/BlocksPositionFile.h"
 #include "data/XML_Manager.h"
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "game/LevelFixture.h"
+#include "items/Button.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/RateAppPanel.h"
@@ -21,6 +20,7 @@
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PromptDialog.h"
 #include "support/TempDir.h"
 

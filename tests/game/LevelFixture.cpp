@@ -7,15 +7,15 @@
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
 #include "foundation/Textures.h"
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
+#include "items/Button.h"
 #include "menu/MenuScene.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark::test {

@@ -5,15 +5,15 @@
 
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
-#include "foundation/AppSettings.h"
 #include "foundation/ScreenSize.h"
 #include "game/LevelFixture.h"
-#include "game/Text.h"
+#include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
 #include "panels/RateAppPanel.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark {
 namespace {

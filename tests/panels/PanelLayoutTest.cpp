@@ -2,7 +2,7 @@
 // from the area left under it, on screens of three sizes.
 #include <gtest/gtest.h>
 
-#include "game/Text.h"
+#include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
 #include "panels/RateAppPanel.h"

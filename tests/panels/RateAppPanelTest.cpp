@@ -9,9 +9,9 @@
 
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
-#include "foundation/AppSettings.h"
-#include "game/Button.h"
+#include "items/Button.h"
 #include "panels/PanelFixture.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <set>
 
-#include "game/Board.h"
 #include "game/LevelFixture.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark {

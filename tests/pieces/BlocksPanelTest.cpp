@@ -7,11 +7,11 @@
 #include <cmath>
 #include <set>
 
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/LevelFixture.h"
+#include "items/Button.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark {

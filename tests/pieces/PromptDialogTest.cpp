@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/LevelFixture.h"
-#include "game/Text.h"
+#include "items/Text.h"
 
 namespace pellmark {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/XML_Manager.h"
 #include "foundation/ScreenSize.h"
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Level.h"
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 

@@ -1,12 +1,12 @@
 // Board: grid construction and layout, cell lookups, the winning test and the background drawing.
-#include "game/Board.h"
+#include "pieces/Board.h"
 
 #include <algorithm>
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Math_my.h"
 #include "pieces/Block_my.h"
 
 namespace pellmark {

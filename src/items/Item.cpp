@@ -1,11 +1,11 @@
 // Item: texture loading, drawn size, drawing and hit test.
-#include "game/Item.h"
+#include "items/Item.h"
 
 #include <cmath>
 
 #include "foundation/ScreenSize.h"
 #include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Math_my.h"
 
 namespace pellmark {
 

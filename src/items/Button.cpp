@@ -1,9 +1,9 @@
 // Button: hit box, press state, release countdown and rotated drawing.
-#include "game/Button.h"
+#include "items/Button.h"
 
 #include "audio/SoundManager.h"
 #include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Math_my.h"
 
 namespace pellmark {
 

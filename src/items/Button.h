@@ -2,7 +2,7 @@
 // released picture.
 #pragma once
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 

@@ -1,6 +1,6 @@
 // Item, Button, Text and the controller's item list: drawn sizes, hit tests, press state and
 // draw order.
-#include "game/Item.h"
+#include "items/Item.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "foundation/ScreenSize.h"
-#include "game/Button.h"
 #include "game/GameSceneFixture.h"
-#include "game/Text.h"
+#include "items/Button.h"
+#include "items/Text.h"
 
 namespace pellmark {
 namespace {

@@ -1,7 +1,7 @@
 // Text: a label item drawn with the game's font across a screen-wide strip.
 #pragma once
 
-#include "game/Item.h"
+#include "items/Item.h"
 #include "platform/Gui.h"
 
 namespace pellmark {

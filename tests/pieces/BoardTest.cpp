@@ -1,6 +1,6 @@
 // Board and its cells: layout on screens of every size, the cell scale, cell lookup by point and
 // by grid position, the winning test and the background drawing.
-#include "game/Board.h"
+#include "pieces/Board.h"
 
 #include <gtest/gtest.h>
 

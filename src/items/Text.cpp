@@ -1,5 +1,5 @@
 // Text: line-break conversion, scaled font size and label drawing.
-#include "game/Text.h"
+#include "items/Text.h"
 
 #include "foundation/ScreenSize.h"
 #include "game/Game.h"
