@@ -3,8 +3,8 @@
 #include "game/GameScene.h"
 
 #include "audio/SoundManager_SceneObject.h"
+#include "data/SceneReport.h"
 #include "game/GamePage.h"
-#include "game/SceneReport.h"
 
 namespace pellmark {
 

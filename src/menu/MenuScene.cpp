@@ -3,7 +3,7 @@
 #include "menu/MenuScene.h"
 
 #include "audio/SoundManager_SceneObject.h"
-#include "game/SceneReport.h"
+#include "data/SceneReport.h"
 #include "menu/CWindowsManager.h"
 
 namespace pellmark {

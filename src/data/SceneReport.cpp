@@ -1,5 +1,5 @@
 // SceneReport: shared bindings and the scene-independent part of the `state` object.
-#include "game/SceneReport.h"
+#include "data/SceneReport.h"
 
 #include <nlohmann/json.hpp>
 
