@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/GameScenes.h"
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/AssetsRoot.h"
 #include "platform/sdl/HeadlessRun.h"
@@ -36,11 +37,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         sdl::StreamLog log(options.logFile);
+        const app::GameScenes scenes;
         std::unique_ptr<sdl::GameRun> run;
         if (options.headless) {
-            run = std::make_unique<sdl::HeadlessRun>(options, *assets, log);
+            run = std::make_unique<sdl::HeadlessRun>(options, *assets, log, scenes);
         } else {
-            run = std::make_unique<sdl::WindowedRun>(options, *assets, log);
+            run = std::make_unique<sdl::WindowedRun>(options, *assets, log, scenes);
         }
         return run->Run();
     } catch (const std::exception& e) {

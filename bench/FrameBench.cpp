@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/GameScenes.h"
 #include "platform/DrawList.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -121,6 +122,7 @@ struct PlayedLevel {
     LaunchOptions options;
     SdlLibraries libraries;
     NullLog log;
+    app::GameScenes scenes;
 };
 
 constexpr int kLastPlayableLevel = 17;  // 8×8 with rotation; the two after it stay locked
@@ -129,7 +131,7 @@ constexpr int kLastPlayableLevel = 17;  // 8×8 with rotation; the two after it 
 // the GUI pass recorded.
 void BM_GameSceneFrame(benchmark::State& state) {
     PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
+    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log, played.scenes);
     session.Start();
     Engine& engine = session.GetEngine();
     engine.RunFrame(0.016f);
@@ -142,7 +144,7 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 // Building a level from the catalogue: board, 64 pieces with their pictures, tray, panels.
 void BM_BuildLevel(benchmark::State& state) {
     PlayedLevel played(kLastPlayableLevel);
-    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log);
+    GameSession session(played.options, PELLMARK_ASSETS_DIR, played.log, played.scenes);
     session.Start();
     Engine& engine = session.GetEngine();
     for (auto _ : state) {
