@@ -12,14 +12,13 @@
 #include "data/PositionCheck.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
+#include "foundation/SceneHandOver.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "game/GamePage.h"
 #include "items/Button.h"
 #include "items/Item.h"
 #include "items/Text.h"
-#include "menu/CWindowsManager.h"
-#include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/RateAppPanel.h"
 #include "pieces/BlockBorder.h"
@@ -363,7 +362,7 @@ void Game::ExitGamePage() {
         xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state != RESOLVED) {
         SaveBlocksPosition();
     }
-    CWindowsManager::showWindowOnStart = EWindowName::Levels;
+    SceneHandOver::showWindowOnStart = EWindowName::Levels;
     // The song goes on in the menu where it is now.
     SoundManager_SceneObject::SetCurrentSongProgress(
         SoundManager::Instance().GetCurrentSongProgress());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/SceneHandOver.h"
 #include "menu/CWindow_base.h"
 #include "menu/IMenuButton.h"
 #include "platform/Platform.h"
@@ -18,7 +19,7 @@ public:
 
     // The window shown when the menu scene starts; kept across scene switches. The splash shows
     // only at the first start of a run, because the way back from a level leads to Levels.
-    static inline EWindowName showWindowOnStart = EWindowName::SplashScreen;
+    static inline EWindowName& showWindowOnStart = SceneHandOver::showWindowOnStart;
 
     // The window manager on the running scene's object "Game"; throws when there is none.
     static CWindowsManager& Find(const Platform& platform);
