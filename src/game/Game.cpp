@@ -48,11 +48,6 @@ Platform& Game::GetPlatform() const {
     return gamePage->GetPlatform();
 }
 
-std::string Game::PreviewPath(int difficultLevelId, int levelId) {
-    return "Images/diff_" + std::to_string(difficultLevelId + 1) + "/lvl" +
-           std::to_string(levelId + 1) + "/preview";
-}
-
 const Level& Game::LevelOfWorld0(int levelId) const {
     return xml_manager->getLevel(0, levelId);
 }

@@ -11,13 +11,13 @@
 
 namespace pellmark {
 
-class Game;
+class IGame;
 
 class Item {
 public:
     // Lists the item in game's item list before anything else; a null texture name means the
     // item has no picture.
-    Item(Game* game, EDrawPriority drawPriority, std::optional<std::string> textureName,
+    Item(IGame* game, EDrawPriority drawPriority, std::optional<std::string> textureName,
          Vector2 position, std::optional<Color> color = std::nullopt);
     // Takes the item off the list again (also when a derived constructor throws).
     virtual ~Item();
@@ -53,7 +53,7 @@ protected:
     std::optional<std::string> textureName;
     const Texture* texture = nullptr;
     Vector2 position;
-    Game* game;
+    IGame* game;
     EDrawPriority drawPriority;
     Color color;
     bool hide = false;

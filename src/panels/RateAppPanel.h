@@ -15,7 +15,7 @@ class Button;
 class RateAppPanel : public Item {
 public:
     // The panel starts hidden and transparent.
-    RateAppPanel(Game* game, Board* board);
+    RateAppPanel(IGame* game, Board* board);
 
     bool Hide() const override { return hide; }
     // Hides or shows both buttons and the request picture with the panel.

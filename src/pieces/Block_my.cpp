@@ -6,8 +6,8 @@
 
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
-#include "game/Game.h"
 #include "items/Button.h"
+#include "items/IGame.h"
 #include "items/Math_my.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/BlocksManager.h"
@@ -25,7 +25,7 @@ Vector2 Margin() {
 
 }  // namespace
 
-Block_my::Block_my(Game* game, Board* levelBoard, int id, BlockBorder* border,
+Block_my::Block_my(IGame* game, Board* levelBoard, int id, BlockBorder* border,
                    std::string textureName, Vector2 correctPosOnBoard, BlockRotation rotation,
                    int size)
     : Item(game, BLOCK_BGD, std::move(textureName), {0.0f, 0.0f}),

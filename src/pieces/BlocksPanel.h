@@ -14,10 +14,10 @@ class PlaceOnBlocksPanel;
 
 class BlocksPanel : public Item {
 public:
-    BlocksPanel(Game* game, std::string textureName, int boardCellCount, int levelId, int diffId);
+    BlocksPanel(IGame* game, std::string textureName, int boardCellCount, int levelId, int diffId);
 
     // Makes the n² slots, all at the tray's position for now.
-    void AddPlacesForBlocks_GameBegining(Game* game, int boardCellCount);
+    void AddPlacesForBlocks_GameBegining(IGame* game, int boardCellCount);
     void PreInit();
     void OnGameStart(int boardCellCount, const std::vector<Block_my*>& blocks);
     // Lines the slots up from the tray's left edge, neighbours overlapping by the frame margin.

@@ -5,13 +5,13 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Game.h"
+#include "items/IGame.h"
 #include "items/Math_my.h"
 #include "pieces/Block_my.h"
 
 namespace pellmark {
 
-Board_PlaceOnBlock::Board_PlaceOnBlock(Game* game, std::string netTextureName, Vector2 posOnBoard,
+Board_PlaceOnBlock::Board_PlaceOnBlock(IGame* game, std::string netTextureName, Vector2 posOnBoard,
                                        int blockSize)
     : Item(game, BOARD_NET, std::move(netTextureName), {0.0f, 0.0f}),
       m_blockSize(blockSize),
@@ -56,10 +56,10 @@ void Board_PlaceOnBlock::Draw() {
     game->GetPlatform().gui.DrawTexture(Math_my::GetRect(position, TextureSize(), 1.0f), texture);
 }
 
-Board::Board(Game* game, std::string texture)
+Board::Board(IGame* game, std::string texture)
     : Item(game, BOARD_BGD, std::move(texture), {0.0f, 0.0f}) {}
 
-void Board::Create(Game* owner, const Level& level, int cellSize) {
+void Board::Create(IGame* owner, const Level& level, int cellSize) {
     cellsWidthAndHeight = cellSize;
     levelDataXML = level;
     cellsCount_X = level.boardSize;

@@ -15,7 +15,7 @@ class Block_my;
 // One cell of the grid: a square of the grid texture and the piece lying on it.
 class Board_PlaceOnBlock : public Item {
 public:
-    Board_PlaceOnBlock(Game* game, std::string netTextureName, Vector2 posOnBoard, int blockSize);
+    Board_PlaceOnBlock(IGame* game, std::string netTextureName, Vector2 posOnBoard, int blockSize);
 
     Block_my* GetBlock() const { return m_block; }
     Vector2 GetPosOnBoard() const { return m_posOnBoard; }
@@ -42,11 +42,11 @@ class Board : public Item {
 public:
     static constexpr int marginOnTop = 0;
 
-    Board(Game* game, std::string texture);
+    Board(IGame* game, std::string texture);
 
     // Makes the level's cells (column by column, so they enter the item list in that order)
     // and lays them out: centred horizontally, touching the top of the screen.
-    void Create(Game* game, const Level& levelDataXML, int cellSize);
+    void Create(IGame* game, const Level& levelDataXML, int cellSize);
 
     // The cell at grid position `boardPos`, or null.
     Board_PlaceOnBlock* GetPlaceOnBlock(Vector2 boardPos) const;

@@ -214,7 +214,7 @@ TEST_F(GameTest, TheNextLevelIsBuiltInPlaceAndTheOldItemsGoAtTheNextFrame) {
 
     // An item of the old level notes when it is dropped.
     struct Probe : Item {
-        Probe(Game* g, bool* dropped) : Item(g, BOARD_BGD, std::nullopt, {}), m_dropped(dropped) {}
+        Probe(IGame* g, bool* dropped) : Item(g, BOARD_BGD, std::nullopt, {}), m_dropped(dropped) {}
         ~Probe() override { *m_dropped = true; }
         bool* m_dropped;
     };
