@@ -4,9 +4,9 @@
 
 #include "audio/SoundManager.h"
 #include "foundation/Textures.h"
-#include "game/GameSceneFixture.h"
 #include "items/Button.h"
 #include "platform/RecordingAudio.h"
+#include "support/GameSceneFixture.h"
 
 namespace pellmark {
 namespace {

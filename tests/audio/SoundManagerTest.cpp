@@ -12,13 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager_SceneObject.h"
-#include "data/DataFixture.h"
 #include "data/LevelsLockManager.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
 #include "platform/RecordingAudio.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

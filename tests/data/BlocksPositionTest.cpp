@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "data/BlocksPositionFile.h"
-#include "data/DataFixture.h"
 #include "data/XML_Manager.h"
 #include "data/XmlSource.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

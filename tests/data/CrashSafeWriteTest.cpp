@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/DataFixture.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

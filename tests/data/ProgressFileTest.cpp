@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "data/DataFixture.h"
 #include "data/LevelsLockManager.h"
 #include "data/ProgressState.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

@@ -11,7 +11,6 @@
 #include "data/XML_Manager.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
-#include "game/LevelFixture.h"
 #include "items/Button.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
@@ -22,6 +21,7 @@
 #include "pieces/BlocksPanel.h"
 #include "pieces/Board.h"
 #include "pieces/PromptDialog.h"
+#include "support/LevelFixture.h"
 #include "support/TempDir.h"
 
 namespace pellmark {

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "foundation/ScreenSize.h"
-#include "game/GameSceneFixture.h"
 #include "items/Button.h"
 #include "items/Text.h"
+#include "support/GameSceneFixture.h"
 
 namespace pellmark {
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <utility>
 
-#include "data/DataFixture.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
 #include "menu/MenuTextures.h"
+#include "support/DataFixture.h"
 
 namespace pellmark::test {
 

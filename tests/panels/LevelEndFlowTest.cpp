@@ -6,7 +6,6 @@
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
-#include "game/LevelFixture.h"
 #include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
@@ -14,6 +13,7 @@
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "platform/AppSettings.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

@@ -7,8 +7,8 @@
 #include "data/XML_Manager.h"
 #include "game/Game.h"
 #include "game/GamePage.h"
-#include "game/LevelFixture.h"
 #include "pieces/Block_my.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

@@ -1,5 +1,5 @@
 // DataFixture: catalogue text and data-directory helpers.
-#include "data/DataFixture.h"
+#include "support/DataFixture.h"
 
 #include <algorithm>
 #include <filesystem>

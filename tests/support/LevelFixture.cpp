@@ -1,5 +1,5 @@
 // LevelFixture: scene start, gestures and lookups.
-#include "game/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include <algorithm>
 #include <cmath>
