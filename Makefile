@@ -6,6 +6,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ARGS ?=
 
+# `make test` builds the benchmarks too, so that they keep compiling; ctest never runs them.
+TEST_FLAGS ?= -DPELLMARK_TESTS=ON -DPELLMARK_BENCHMARKS=ON
+
 .PHONY: all deps configure build run test clean format
 
 all: build
@@ -19,10 +22,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the game and its assets: playing needs no test built.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellmark assets
 	@./$(BUILD_DIR)/pellmark $(ARGS)
 
-test: build
+test: deps
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(TEST_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 format:
