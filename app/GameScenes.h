@@ -8,6 +8,8 @@ namespace pellmark::app {
 
 class GameScenes final : public GameContent {
 public:
+    // The singletons and every class-level field, fresh and bound until the session ends.
+    std::unique_ptr<SessionState> BindSession(Platform& platform) const override;
     void RegisterScenes(Engine& engine) const override;
     // `--level N` plays level N as if it had been chosen in the menu.
     void BeforeStart(const LaunchOptions& options) const override;

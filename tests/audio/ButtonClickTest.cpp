@@ -16,7 +16,6 @@ protected:
     ButtonClickTest() {
         fake.resources.AddClip(Sounds::ButtonClick, 0.2f);
         fake.resources.AddTexture("pic", 100, 50);
-        SoundManager::Bind(fake.resources, fake.log);
         SoundManager::Instance().InitSounds(true, effects.get(), nullptr);
     }
 

@@ -90,11 +90,8 @@ protected:
 
     // As if the process ended and started again with the same data directory.
     void Relaunch() {
-        SoundManager::Reset();
-        SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
-        XML_Manager::Reset();
-        LevelsLockManager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
     }
 
     // The progress file as a launch finds it: written, then the process ended.

@@ -163,8 +163,8 @@ class PositionsCache : public test::DataFixture {
 protected:
     PositionsCache() { SetCatalogue({"oooo", "oo"}); }
     void Restart() {
-        XML_Manager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
     }
 };
 

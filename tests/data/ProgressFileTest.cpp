@@ -46,9 +46,8 @@ class ProgressFileTest : public test::DataFixture {
 protected:
     // As if the process ended and started again with the same data directory.
     void Restart() {
-        XML_Manager::Reset();
-        LevelsLockManager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
     }
     std::vector<std::string> AsideFiles() const {
         std::vector<std::string> aside;

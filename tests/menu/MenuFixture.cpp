@@ -26,7 +26,6 @@ namespace pellmark::test {
 }
 
 MenuFixture::MenuFixture(int width, int height) : fake(width, height) {
-    XML_Manager::Bind(fake.resources, fake.app, fake.log);
     SetLevels(std::string(20, 'o'));
     FakeResources& r = fake.resources;
     for (const char* bgd : {MenuTextures::SplashScreen, MenuTextures::MainMenu_Bgd,

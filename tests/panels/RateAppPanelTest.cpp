@@ -149,8 +149,8 @@ TEST_F(RateAppPanelTest, RatingSurvivesARestart) {
     StartGame(8);
     RateAppPanel* panel = ShownPanel();
     Press(panel, panel->RateNowButton());
-    XML_Manager::Reset();
-    XML_Manager::Bind(fake.platform());
+    ProcessState::Reset();
+    ProcessState::Bind(fake.platform());
     EXPECT_TRUE(XML_Manager::Instance().LoadSavedData().appRated);
 }
 

@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/LevelsLockManager.h"
-#include "data/XML_Manager.h"
-
 namespace pellmark::test {
 
 std::string CatalogueXml(const std::vector<std::string>& worlds) {
@@ -23,17 +20,6 @@ std::string CatalogueXml(const std::vector<std::string>& worlds) {
         xml += "    </levels>\n  </difficultLevel>\n";
     }
     return xml + "</catalogue>\n";
-}
-
-DataFixture::DataFixture() {
-    XML_Manager::Reset();
-    LevelsLockManager::Reset();
-    XML_Manager::Bind(fake.resources, fake.app, fake.log);
-}
-
-DataFixture::~DataFixture() {
-    XML_Manager::Reset();
-    LevelsLockManager::Reset();
 }
 
 void DataFixture::SetCatalogue(const std::vector<std::string>& worlds) {

@@ -17,9 +17,6 @@ std::string CatalogueXml(const std::vector<std::string>& worlds);
 
 class DataFixture : public ::testing::Test {
 protected:
-    DataFixture();
-    ~DataFixture() override;
-
     void SetCatalogue(const std::vector<std::string>& worlds);
     // A file in the data directory, by name.
     void PutFile(const std::string& name, const std::string& text);

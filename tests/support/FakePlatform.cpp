@@ -3,15 +3,6 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.h"
-#include "audio/SoundManager_SceneObject.h"
-#include "data/LevelsLockManager.h"
-#include "data/XML_Manager.h"
-#include "foundation/AppIdentifier.h"
-#include "foundation/ScreenSize.h"
-#include "game/GamePage.h"
-#include "menu/CLevelsWindow.h"
-#include "menu/CWindowsManager.h"
 #include "platform/Files.h"
 
 namespace pellmark::test {
@@ -82,34 +73,10 @@ bool RecordingLog::Contains(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The singletons hold services, sources and clips of the platform they were bound to.
-static void ResetSingletons() {
-    SoundManager::Reset();
-    SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
-    XML_Manager::Reset();
-    LevelsLockManager::Reset();
-    GamePage::selectedLevelId = 0;
-    GamePage::adsBannerHeight = 0.0f;
-    CWindowsManager::showWindowOnStart = EWindowName::SplashScreen;
-    CLevelsWindow::m_prevLevelIdOnScreen = -1;
-}
-
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)
     : random(RandomSource::FromSeed(seed)),
       engine(EngineServices{clock, resources, audio, app, log, random, ads, analytics}, screenWidth,
-             screenHeight) {
-    // Class-level state of the game starts fresh for every test.
-    ScreenSize::Reset();
-    ScreenSize::Bind(&engine);
-    AppIdentifier::Bind(&app);
-    ResetSingletons();
-}
-
-FakePlatform::~FakePlatform() {
-    ResetSingletons();
-    ScreenSize::Reset();
-    AppIdentifier::Reset();
-}
+             screenHeight) {}
 
 std::vector<TextureDraw> FakePlatform::DrawnTextures() const {
     std::vector<TextureDraw> out;

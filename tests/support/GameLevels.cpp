@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "data/XML_Manager.h"
 #include "foundation/ScreenSize.h"
 #include "items/Item.h"
 
@@ -40,7 +39,6 @@ static int PixelsDrawnAs(int length) {
 }
 
 void AddGameLevels(FakePlatform& fake, const std::vector<TestLevel>& levels, bool withPictures) {
-    XML_Manager::Bind(fake.platform());
     FakeResources& r = fake.resources;
     r.AddText("xml/levels", GameCatalogueXml(levels));
     if (!withPictures) {

@@ -29,6 +29,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
                               m_analytics},
                options.screenWidth, options.screenHeight),
       m_defaultFontFile(FindDefaultFontFile()) {
+    m_gameState = m_content.BindSession(m_engine.GetPlatform());
     m_content.RegisterScenes(m_engine);
     m_engine.AddStateContributor(
         [this](nlohmann::json& state) { state["urls"] = m_app.TakeOpenedUrls(); });

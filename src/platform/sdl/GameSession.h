@@ -47,6 +47,8 @@ private:
     RandomSource m_random;
     StandInAds m_ads;
     StandInAnalytics m_analytics;
+    // The game's process-wide state: bound once the engine exists, dropped after it.
+    std::unique_ptr<GameContent::SessionState> m_gameState;
     Engine m_engine;
     std::string m_defaultFontFile;
 };
