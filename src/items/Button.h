@@ -43,7 +43,9 @@ protected:
     float m_textureScale = 1.0f;
     float m_rotation = 0.0f;
     Vector2 m_origin;
+    // The hit box's half extent: half the drawn size, its sides swapped after a quarter turn.
     Vector2 m_przesunieciePos;
+    // The hit box's bottom-right corner (its top left is the position).
     Vector2 m_rightCorner;
     int m_releaseTimer = 0;
     static constexpr int m_releaseTime = 400;
