@@ -254,18 +254,7 @@ void Game::onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) {
 
 void Game::UpdateBackButton() {
     const Platform& platform = GetPlatform();
-    if (m_backButton_pressed) {
-        m_backButton_timer += platform.clock.DeltaTime();
-        if (m_backButton_timer > m_backButton_time) {
-            m_backButton_pressed = false;
-            m_backButton_timer = 0.0f;
-        }
-    }
-    if (platform.input.IsBackKeyHeld()) {
-        m_backButton_pressed = true;
-    } else if (m_backButton_pressed) {
-        m_backButton_pressed = false;
-        m_backButton_timer = 0.0f;
+    if (m_backKey.Update(platform.clock.DeltaTime(), platform.input.IsBackKeyHeld())) {
         OnBackBtnPressed();
     }
 }

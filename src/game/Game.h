@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/BackKeyLatch.h"
 #include "foundation/Enums.h"
 #include "foundation/TimeSpan.h"
 #include "items/IGame.h"
@@ -163,9 +164,7 @@ private:
     Item* m_previewBgd = nullptr;
     float levelStartTime = 0.0f;
     bool adsLoaded = false;
-    bool m_backButton_pressed = false;
-    float m_backButton_time = 2.0f;
-    float m_backButton_timer = 0.0f;
+    BackKeyLatch m_backKey{2.0f};
 };
 
 }  // namespace pellmark

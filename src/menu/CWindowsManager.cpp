@@ -151,18 +151,7 @@ void CWindowsManager::UpdateDrag() {
 }
 
 void CWindowsManager::UpdateBackButton() {
-    if (m_backButton_pressed) {
-        m_backButton_timer += GetPlatform().clock.DeltaTime();
-        if (m_backButton_timer > m_backButton_time) {
-            m_backButton_pressed = false;
-            m_backButton_timer = 0.0f;
-        }
-    }
-    if (GetPlatform().input.IsBackKeyHeld()) {
-        m_backButton_pressed = true;
-    } else if (m_backButton_pressed) {
-        m_backButton_pressed = false;
-        m_backButton_timer = 0.0f;
+    if (m_backKey.Update(GetPlatform().clock.DeltaTime(), GetPlatform().input.IsBackKeyHeld())) {
         OnClick("back");
     }
 }

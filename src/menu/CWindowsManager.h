@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/BackKeyLatch.h"
 #include "foundation/SceneHandOver.h"
 #include "menu/CWindow_base.h"
 #include "menu/IMenuButton.h"
@@ -64,9 +65,7 @@ private:
     EWindowName m_currentVisableWindow = EWindowName::None;
     bool m_isMouseDown = false;
     Vector2 m_mousePrevPos;
-    bool m_backButton_pressed = false;
-    static constexpr float m_backButton_time = 1.0f;
-    float m_backButton_timer = 0.0f;
+    BackKeyLatch m_backKey{1.0f};
 };
 
 }  // namespace pellmark
