@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/Enums.h"
+#include "foundation/PointerTracker.h"
 #include "foundation/SceneHandOver.h"
 #include "platform/Platform.h"
 
@@ -62,7 +63,7 @@ private:
     Vector2 ConvertedPointer() const;
 
     std::unique_ptr<Game> game;
-    Vector2 m_mousePrevPos;
+    PointerTracker m_pointer;
     static constexpr float m_clickTime = 0.3f;
     float m_clickTimer = 0.0f;
     bool m_isMouseDown = false;

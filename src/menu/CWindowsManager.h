@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/BackKeyLatch.h"
+#include "foundation/PointerTracker.h"
 #include "foundation/SceneHandOver.h"
 #include "menu/CWindow_base.h"
 #include "menu/IMenuButton.h"
@@ -64,7 +65,7 @@ private:
     std::vector<std::unique_ptr<CWindow_base>> m_windows;
     EWindowName m_currentVisableWindow = EWindowName::None;
     bool m_isMouseDown = false;
-    Vector2 m_mousePrevPos;
+    PointerTracker m_pointer;
     BackKeyLatch m_backKey{1.0f};
 };
 
