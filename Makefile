@@ -8,10 +8,12 @@ ARGS ?=
 WEB_DIR ?= build-web
 WEB_PORT ?= 8080
 
-.PHONY: all deps configure build run test bench clean format web web-run web-test
-
+# `make test` builds the benchmarks too, so that they keep compiling; ctest never runs them.
+TEST_FLAGS ?= -DPELLMARK_TESTS=ON -DPELLMARK_BENCHMARKS=ON
 BENCH_DIR ?= build-release
 BENCH_ARGS ?=
+
+.PHONY: all deps configure build run test bench clean format web web-run web-test
 
 all: build
 
@@ -24,17 +26,21 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the game and its assets: playing needs no test built.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellmark assets
 	@./$(BUILD_DIR)/pellmark $(ARGS)
 
-test: build
+test: deps
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(TEST_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory web-test
 
 # Release build, then the machine and its load, the in-process benchmarks and the whole-process
 # figures (windowed ones under an Xvfb of their own when xvfb is installed).
 bench: deps
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPELLMARK_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target pellmark pellmark_bench assets
 	@python3 scripts/bench_process.py $(BENCH_DIR)/pellmark --benchmarks $(BENCH_DIR)/pellmark_bench $(BENCH_ARGS)
 

@@ -3,12 +3,13 @@
 #include <iostream>
 #include <memory>
 
+#include "app/GameScenes.h"
+#include "app/LaunchChecks.h"
 #include "data/XML_Manager.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/AssetsRoot.h"
 #include "platform/sdl/HeadlessRun.h"
-#include "platform/sdl/LaunchChecks.h"
 #include "platform/sdl/SaveFolderLock.h"
 #include "platform/sdl/SdlAppServices.h"
 #include "platform/sdl/StreamLog.h"
@@ -24,22 +25,22 @@ const std::vector<std::string> kAssetFolders = {PELLMARK_ASSETS_DIR, PELLMARK_IN
 // save is touched, rather than at the first scene with nothing on the screen.
 int Play(pellmark::LaunchOptions options) {
     using namespace pellmark;
-    sdl::LaunchChecks::RequireKnownApp(options.appId);
+    app::LaunchChecks::RequireKnownApp(options.appId);
     const auto assets = sdl::AssetsRoot::Find(options.assetsDir, kAssetFolders);
     if (!assets) {
         std::cerr << "pellmark: "
                   << sdl::AssetsRoot::NotFoundMessage(options.assetsDir, kAssetFolders) << "\n";
         return 1;
     }
-    const auto worlds = sdl::LaunchChecks::RequirePlayableCatalogue(*assets);
-    sdl::LaunchChecks::RequireLevelInCatalogue(options.level, worlds);
+    const auto worlds = app::LaunchChecks::RequirePlayableCatalogue(*assets);
+    app::LaunchChecks::RequireLevelInCatalogue(options.level, worlds);
     sdl::StreamLog log(options.logFile);
     const std::string saveFolder = sdl::SdlAppServices::ResolveDataDir(options.dataDir);
     options.dataDir = saveFolder;
     const sdl::SaveFolderLock lock(saveFolder);
     if (lock.HeldElsewhere()) {
-        std::cerr << "pellmark: the game is already running with the save folder \""
-                  << saveFolder << "\"\n";
+        std::cerr << "pellmark: the game is already running with the save folder \"" << saveFolder
+                  << "\"\n";
         return 1;
     }
     if (lock.Held()) {
@@ -51,11 +52,12 @@ int Play(pellmark::LaunchOptions options) {
     } else {
         log.Write("Playing without a lock on the save folder: " + lock.Problem());
     }
+    const app::GameScenes scenes;
     std::unique_ptr<sdl::GameRun> run;
     if (options.headless) {
-        run = std::make_unique<sdl::HeadlessRun>(options, *assets, log);
+        run = std::make_unique<sdl::HeadlessRun>(options, *assets, log, scenes);
     } else {
-        run = std::make_unique<sdl::WindowedRun>(options, *assets, log);
+        run = std::make_unique<sdl::WindowedRun>(options, *assets, log, scenes);
     }
     return run->Run();
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/GameScenes.h"
 #include "data/XML_Manager.h"
 #include "platform/DrawList.h"
 #include "platform/sdl/GameSession.h"
@@ -124,6 +125,7 @@ struct PlayedLevel {
     LaunchOptions options;
     SdlLibraries libraries;
     NullLog log;
+    app::GameScenes scenes;
 };
 
 constexpr int kLastPlayableLevel = 17;  // 8×8 with rotation; the two after it stay locked
@@ -134,7 +136,7 @@ struct StartedLevel {
     Engine& GetEngine() { return session.GetEngine(); }
 
     PlayedLevel played{kLastPlayableLevel};
-    GameSession session{played.options, PELLMARK_ASSETS_DIR, played.log};
+    GameSession session{played.options, PELLMARK_ASSETS_DIR, played.log, played.scenes};
 };
 
 // One frame of play: every item's frame step (pieces, tray, panels), the back-key check, and

@@ -27,8 +27,8 @@ include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/
   "${PELLMARK_WEB_HEADERS}")
 
 file(GLOB_RECURSE PELLMARK_CORE_SOURCES CONFIGURE_DEPENDS
-  src/foundation/*.cpp src/game/*.cpp src/pieces/*.cpp src/data/*.cpp src/panels/*.cpp
-  src/menu/*.cpp src/audio/*.cpp src/services/*.cpp)
+  src/foundation/*.cpp src/items/*.cpp src/game/*.cpp src/pieces/*.cpp src/data/*.cpp
+  src/panels/*.cpp src/menu/*.cpp src/audio/*.cpp src/services/*.cpp src/session/*.cpp)
 file(GLOB PELLMARK_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 # The web variant of Files replaces the POSIX one.
 list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/Files.cpp")
@@ -37,10 +37,11 @@ file(GLOB PELLMARK_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 list(FILTER PELLMARK_SDL_SOURCES EXCLUDE REGEX
   "/(WindowedRun|HeadlessRun|OffscreenCanvas|ScreenshotPng|AssetsRoot)\\.cpp$")
 file(GLOB PELLMARK_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp app/web/*.cpp)
+list(APPEND PELLMARK_WEB_SOURCES app/GameScenes.cpp)
 
 add_executable(pellmark ${PELLMARK_CORE_SOURCES} ${PELLMARK_PLATFORM_SOURCES}
   ${PELLMARK_SDL_SOURCES} ${PELLMARK_WEB_SOURCES})
-target_include_directories(pellmark PRIVATE src)
+target_include_directories(pellmark PRIVATE src ${CMAKE_SOURCE_DIR})
 set_target_properties(pellmark PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/site")
 # Archive paths: -lSDL2_mixer and the like would switch on emscripten's ports, which download.

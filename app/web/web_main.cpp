@@ -2,26 +2,8 @@
 #include <iostream>
 #include <memory>
 
-#include "game/Game.h"
-#include "game/GamePage.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "app/GameScenes.h"
 #include "platform/web/WebMainLoop.h"
-
-namespace {
-
-// A level left half-done is saved as it is when the page is hidden, as when the player leaves
-// it: the page may never be shown again.
-void SaveOpenLevel(pellmark::Engine& engine) {
-    pellmark::SceneObject* object = engine.FindObject("Game");
-    auto* page = object != nullptr ? object->GetComponent<pellmark::GamePage>() : nullptr;
-    pellmark::Game* game = page != nullptr ? page->GetGame() : nullptr;
-    if (game != nullptr && game->BlockManager() != nullptr && !game->IsLevelResolved()) {
-        game->SaveBlocksPosition();
-    }
-}
-
-}  // namespace
 
 int main() {
     using namespace pellmark;
@@ -31,9 +13,8 @@ int main() {
         options.screenWidth = width;
         options.screenHeight = height;
         options.dataDir = web::WebMainLoop::kSaveDir;
-        auto loop = std::make_unique<web::WebMainLoop>(options);
-        loop->OnPageHidden(SaveOpenLevel);
-        web::WebMainLoop::Start(std::move(loop));
+        web::WebMainLoop::Start(
+            std::make_unique<web::WebMainLoop>(options, std::make_unique<app::GameScenes>()));
     } catch (const std::exception& e) {
         std::cerr << "pellmark: cannot run the game: " << e.what() << "\n";
         return 1;

@@ -3,6 +3,7 @@
 // every frame, and carries the song position from the scene that is left to the next one.
 #pragma once
 
+#include "foundation/SceneHandOver.h"
 #include "platform/Platform.h"
 
 namespace pellmark {
@@ -29,7 +30,7 @@ public:
     bool gamePage;
 
 private:
-    static inline float currentSongProgress = 0.0f;
+    static inline float& currentSongProgress = SceneHandOver::currentSongProgress;
 };
 
 }  // namespace pellmark

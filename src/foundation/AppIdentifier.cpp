@@ -1,7 +1,7 @@
 // AppIdentifier: per-variant settings.
 #include "foundation/AppIdentifier.h"
 
-#include "foundation/AppSettings.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark {
 namespace {

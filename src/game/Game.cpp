@@ -12,22 +12,20 @@
 #include "data/PositionCheck.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
+#include "foundation/SceneHandOver.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/GamePage.h"
-#include "game/Item.h"
-#include "game/Text.h"
-#include "menu/CLevelsWindow.h"
-#include "menu/CWindowsManager.h"
-#include "menu/MenuScene.h"
+#include "items/Button.h"
+#include "items/Item.h"
+#include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/RateAppPanel.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 #include "pieces/PromptDialog.h"
 #include "platform/StateReport.h"
@@ -48,11 +46,6 @@ Game::~Game() {
 
 Platform& Game::GetPlatform() const {
     return gamePage->GetPlatform();
-}
-
-std::string Game::PreviewPath(int difficultLevelId, int levelId) {
-    return "Images/diff_" + std::to_string(difficultLevelId + 1) + "/lvl" +
-           std::to_string(levelId + 1) + "/preview";
 }
 
 const Level& Game::LevelOfWorld0(int levelId) const {
@@ -263,18 +256,7 @@ void Game::onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) {
 
 void Game::UpdateBackButton() {
     const Platform& platform = GetPlatform();
-    if (m_backButton_pressed) {
-        m_backButton_timer += platform.clock.DeltaTime();
-        if (m_backButton_timer > m_backButton_time) {
-            m_backButton_pressed = false;
-            m_backButton_timer = 0.0f;
-        }
-    }
-    if (platform.input.IsBackKeyHeld()) {
-        m_backButton_pressed = true;
-    } else if (m_backButton_pressed) {
-        m_backButton_pressed = false;
-        m_backButton_timer = 0.0f;
+    if (m_backKey.Update(platform.clock.DeltaTime(), platform.input.IsBackKeyHeld())) {
         OnBackBtnPressed();
     }
 }
@@ -387,11 +369,11 @@ void Game::SaveUnfinishedLevel() {
 
 void Game::ExitGamePage() {
     SaveUnfinishedLevel();
-    CWindowsManager::showWindowOnStart = EWindowName::Levels;
+    SceneHandOver::showWindowOnStart = EWindowName::Levels;
     // The levels window opens at the level played last, which is not the picture tapped last
     // once the player has gone on with the next-level button.
     if (actualLevelId != -1) {
-        CLevelsWindow::m_prevLevelIdOnScreen = actualLevelId;
+        SceneHandOver::m_prevLevelIdOnScreen = actualLevelId;
     }
     // The song goes on in the menu where it is now.
     SoundManager_SceneObject::SetCurrentSongProgress(

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/BackKeyLatch.h"
 #include "foundation/Enums.h"
 #include "foundation/TimeSpan.h"
+#include "items/IGame.h"
 #include "platform/Platform.h"
 
 namespace pellmark {
@@ -25,22 +27,15 @@ class RateAppPanel;
 class XML_Manager;
 struct Level;
 
-class Game {
+class Game : public IGame {
 public:
     // Builds the level's fixed objects (CreateBaseObject); the host runs the rest of the build.
     Game(int levelId, GamePage* gamePage);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Makes an item; its constructor lists it at the end of the item list. The game owns it.
-    template <class T, class... Args>
-    T* Create(Args&&... args) {
-        auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
-        T* raw = item.get();
-        m_ownedItems.push_back(std::move(item));
-        return raw;
-    }
+    void Adopt(std::unique_ptr<Item> item) override { m_ownedItems.push_back(std::move(item)); }
 
     // The build of one level: CreateBaseObject, LoadLevel, LoadContent, Init.
     // Board, piece set, level-end panels, hint dialog and solution picture of level `levelId`.
@@ -51,12 +46,12 @@ public:
     // Ready for play: panels hidden, all pieces in the tray, then the saved positions restored.
     void Init();
     // Drops the solved level's items and builds the level the progression rules chose.
-    void NextLevel();
+    void NextLevel() override;
 
     // Item list bookkeeping, called by the items themselves.
-    void AddToComponents(Item* item);
-    void RemoveFromComponents(Item* item);
-    void RefreshDrawPriority() { drawPriorityHasChange = true; }
+    void AddToComponents(Item* item) override;
+    void RemoveFromComponents(Item* item) override;
+    void RefreshDrawPriority() override { drawPriorityHasChange = true; }
     static int CompareByDrawPriority(const Item& i1, const Item& i2);
 
     // Frame step: every item in list order, then the back key.
@@ -78,8 +73,8 @@ public:
     // plays the success sound and shows a level-end panel. A write that fails is logged and the
     // level end goes on; the record is written at the next chance. False only hides the
     // next-level panel.
-    void SetLevelResolved(bool isResolved);
-    void ShowNextLevelPanel();
+    void SetLevelResolved(bool isResolved) override;
+    void ShowNextLevelPanel() override;
     void ShowRateAppPanel();
     // Logs the whole minutes the level took.
     void LogAnalytics();
@@ -91,7 +86,7 @@ public:
     void SaveUnfinishedLevel();
     // Leaves the game scene for the menu, saving an unfinished level's pieces and carrying the
     // song's position. The player leaves even when the pieces cannot be written.
-    void ExitGamePage();
+    void ExitGamePage() override;
 
     // Catalogue lookups in world 0.
     int GetLevelCount() const;
@@ -118,13 +113,13 @@ public:
     void DescribeState(nlohmann::json& state) const;
 
     // Read-only views.
-    pellmark::BlocksPanel* BlocksPanel() const { return m_blocksPanel; }
-    bool IsLevelResolved() const { return isLevelResolved; }
-    BlocksManager* BlockManager() const { return m_blocksManager.get(); }
-    int BlockSize() const { return m_blockSize; }
-    int ActualLevelId() const { return actualLevelId; }
-    int ActualDillLevelId() const { return actualDifficultLevelId; }
-    Item* PreviewBgd() const { return m_previewBgd; }
+    pellmark::BlocksPanel* BlocksPanel() const override { return m_blocksPanel; }
+    bool IsLevelResolved() const override { return isLevelResolved; }
+    BlocksManager* BlockManager() const override { return m_blocksManager.get(); }
+    int BlockSize() const override { return m_blockSize; }
+    int ActualLevelId() const override { return actualLevelId; }
+    int ActualDillLevelId() const override { return actualDifficultLevelId; }
+    Item* PreviewBgd() const override { return m_previewBgd; }
     pellmark::Board* GetBoard() const { return board; }
     Button* Preview() const { return m_preview; }
     PromptDialog* GetPromptDialog() const { return m_promptDialog; }
@@ -138,11 +133,8 @@ public:
     void SetNewDiffLevelIsUnlock(bool unlocked) { newDiffLevelIsUnlock = unlocked; }
     void SetBlockDrawing(bool block) { blockDrawing = block; }
 
-    Platform& GetPlatform() const;
+    Platform& GetPlatform() const override;
     GamePage* GetGamePage() const { return gamePage; }
-
-    // "Images/diff_<world + 1>/lvl<level + 1>/preview".
-    static std::string PreviewPath(int difficultLevelId, int levelId);
 
 private:
     const Level& LevelOfWorld0(int levelId) const;
@@ -177,9 +169,7 @@ private:
     Item* m_previewBgd = nullptr;
     float levelStartTime = 0.0f;
     bool adsLoaded = false;
-    bool m_backButton_pressed = false;
-    float m_backButton_time = 2.0f;
-    float m_backButton_timer = 0.0f;
+    BackKeyLatch m_backKey{2.0f};
 };
 
 }  // namespace pellmark

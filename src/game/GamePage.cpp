@@ -87,28 +87,23 @@ Vector2 GamePage::ConvertedPointer() const {
 void GamePage::UpdateDrag() {
     const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
     const Vector2 cur{converted.x, converted.y};
-    if (m_mousePrevPos.Length() == 0.0f) {
-        // The first tracking step of a press only records where the pointer is.
-        m_mousePrevPos = cur;
-        return;
+    switch (m_pointer.Follow(cur, IsMouseOnScreen(converted))) {
+        case PointerTracker::Step::LeftScreen:
+            // Leaving the screen ends the press at once; the platform's own release follows later.
+            Release();
+            break;
+        case PointerTracker::Step::Moved:
+            m_isDragActive = true;
+            SendTouch(DRAG, cur, m_pointer.StepX());
+            break;
+        case PointerTracker::Step::Recorded:
+        case PointerTracker::Step::Stayed:
+            break;
     }
-    if (!IsMouseOnScreen(converted)) {
-        // Leaving the screen ends the press at once; the platform's own release follows later.
-        Release();
-        return;
-    }
-    if ((m_mousePrevPos - cur).Length() == 0.0f) {
-        return;
-    }
-    m_isDragActive = true;
-    SendTouch(DRAG, cur, cur.x - m_mousePrevPos.x);
-    m_mousePrevPos = cur;
 }
 
 void GamePage::Release() {
-    if (m_mousePrevPos.Length() != 0.0f) {
-        m_mousePrevPos = {0.0f, 0.0f};
-    }
+    m_pointer.Forget();
     const Vector2 pos = ConvertedPointer();
     if (!m_isDragActive && m_clickTimer < m_clickTime) {
         GetPlatform().log.Write("onmouseClick");

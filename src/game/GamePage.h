@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "foundation/Enums.h"
+#include "foundation/PointerTracker.h"
+#include "foundation/SceneHandOver.h"
 #include "platform/Platform.h"
 
 namespace pellmark {
@@ -17,9 +19,9 @@ public:
     ~GamePage() override;
 
     // Index of the level to play within world 0; set by the menu, kept across scene switches.
-    static inline int selectedLevelId = 0;
+    static inline int& selectedLevelId = SceneHandOver::selectedLevelId;
     // The banner's height in pixels, taken when it was requested.
-    static inline float adsBannerHeight = 0.0f;
+    static inline float& adsBannerHeight = SceneHandOver::adsBannerHeight;
 
     void Start() override;
     void Update() override;
@@ -63,7 +65,7 @@ private:
     Vector2 ConvertedPointer() const;
 
     std::unique_ptr<Game> game;
-    Vector2 m_mousePrevPos;
+    PointerTracker m_pointer;
     static constexpr float m_clickTime = 0.3f;
     float m_clickTimer = 0.0f;
     bool m_isMouseDown = false;

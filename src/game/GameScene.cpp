@@ -4,8 +4,8 @@
 
 #include "audio/SoundManager_SceneObject.h"
 #include "data/SaveRetry.h"
+#include "data/SceneReport.h"
 #include "game/GamePage.h"
-#include "game/SceneReport.h"
 
 namespace pellmark {
 

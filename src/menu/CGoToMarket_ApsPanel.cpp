@@ -1,8 +1,8 @@
 // CGoToMarket_ApsPanel: the promoted apps' pictures, their layout and the strip's flick.
 #include "menu/CGoToMarket_ApsPanel.h"
 
-#include "foundation/AppSettings.h"
 #include "menu/MenuTextures.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark {
 namespace {

@@ -6,8 +6,7 @@
 #include "audio/SoundManager_SceneObject.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
-#include "game/GamePage.h"
-#include "game/GameScene.h"
+#include "foundation/SceneHandOver.h"
 #include "menu/CLevelBtns.h"
 #include "menu/CLevelsWindow.h"
 #include "menu/MenuTextures.h"
@@ -73,7 +72,7 @@ void CLevelPanel::OnClick() {
     if (!m_isUnactive) {
         m_isLoading = true;
     }
-    GamePage::selectedLevelId = m_lvlId;
+    SceneHandOver::selectedLevelId = m_lvlId;
     CLevelsWindow::m_prevLevelIdOnScreen = m_lvlId;
     m_platform.scenes.LoadScene(kGameSceneName);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "foundation/SceneHandOver.h"
 #include "menu/CLevelBtns.h"
 #include "menu/CLevelsPanels.h"
 #include "menu/CWindow_base.h"
@@ -16,7 +17,7 @@ public:
     ~CLevelsWindow() override;
 
     // The level whose picture was tapped last, kept across scene switches; -1 for none.
-    static inline int m_prevLevelIdOnScreen = -1;
+    static inline int& m_prevLevelIdOnScreen = SceneHandOver::m_prevLevelIdOnScreen;
 
     // Lays out buttons and carousel; after a level was played both stand at it at once.
     void Init() override;

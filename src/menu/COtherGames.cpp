@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/AppSettings.h"
 #include "foundation/ScreenSize.h"
 #include "menu/CWindowsManager.h"
 #include "menu/MenuTextures.h"
+#include "platform/AppSettings.h"
 #include "platform/StateReport.h"
 
 namespace pellmark {

@@ -197,7 +197,9 @@ protected:
     float m_remainingTrans = 0.0f;
     float m_transToRelease = 0.0f;
     bool m_blockNewFlick = false;
+    // How far the strip has slid since it last stood still.
     float m_makedTrans = 0.0f;
+    // How far it has slid since a release; not 0 while that slide has yet to be reported settled.
     float m_makedTrans2 = 0.0f;
     int m_currentLevelIdx = 0;
     float distanceBetweenTwo = 0.0f;

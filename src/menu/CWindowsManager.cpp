@@ -128,41 +128,27 @@ void CWindowsManager::MouseDown() {
 
 void CWindowsManager::MouseUp() {
     m_isMouseDown = false;
-    m_mousePrevPos = {0.0f, 0.0f};
+    m_pointer.Forget();
     Deliver(RELEASED, 0.0f);
 }
 
 void CWindowsManager::UpdateDrag() {
     const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
-    const Vector2 p{converted.x, converted.y};
-    if (m_mousePrevPos == Vector2{0.0f, 0.0f}) {
-        m_mousePrevPos = p;
-        return;
+    switch (m_pointer.Follow({converted.x, converted.y}, IsMouseOnScreen(converted))) {
+        case PointerTracker::Step::LeftScreen:
+            MouseUp();
+            break;
+        case PointerTracker::Step::Moved:
+            Deliver(PRESSED, m_pointer.StepX());
+            break;
+        case PointerTracker::Step::Recorded:
+        case PointerTracker::Step::Stayed:
+            break;
     }
-    if (!IsMouseOnScreen(converted)) {
-        MouseUp();
-        return;
-    }
-    if (p == m_mousePrevPos) {
-        return;
-    }
-    Deliver(PRESSED, p.x - m_mousePrevPos.x);
-    m_mousePrevPos = p;
 }
 
 void CWindowsManager::UpdateBackButton() {
-    if (m_backButton_pressed) {
-        m_backButton_timer += GetPlatform().clock.DeltaTime();
-        if (m_backButton_timer > m_backButton_time) {
-            m_backButton_pressed = false;
-            m_backButton_timer = 0.0f;
-        }
-    }
-    if (GetPlatform().input.IsBackKeyHeld()) {
-        m_backButton_pressed = true;
-    } else if (m_backButton_pressed) {
-        m_backButton_pressed = false;
-        m_backButton_timer = 0.0f;
+    if (m_backKey.Update(GetPlatform().clock.DeltaTime(), GetPlatform().input.IsBackKeyHeld())) {
         OnClick("back");
     }
 }

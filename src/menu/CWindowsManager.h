@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/BackKeyLatch.h"
+#include "foundation/PointerTracker.h"
+#include "foundation/SceneHandOver.h"
 #include "menu/CWindow_base.h"
 #include "menu/IMenuButton.h"
 #include "platform/Platform.h"
@@ -18,7 +21,7 @@ public:
 
     // The window shown when the menu scene starts; kept across scene switches. The splash shows
     // only at the first start of a run, because the way back from a level leads to Levels.
-    static inline EWindowName showWindowOnStart = EWindowName::SplashScreen;
+    static inline EWindowName& showWindowOnStart = SceneHandOver::showWindowOnStart;
 
     // The window manager on the running scene's object "Game"; throws when there is none.
     static CWindowsManager& Find(const Platform& platform);
@@ -62,10 +65,8 @@ private:
     std::vector<std::unique_ptr<CWindow_base>> m_windows;
     EWindowName m_currentVisableWindow = EWindowName::None;
     bool m_isMouseDown = false;
-    Vector2 m_mousePrevPos;
-    bool m_backButton_pressed = false;
-    static constexpr float m_backButton_time = 1.0f;
-    float m_backButton_timer = 0.0f;
+    PointerTracker m_pointer;
+    BackKeyLatch m_backKey{1.0f};
 };
 
 }  // namespace pellmark

@@ -4,7 +4,7 @@
 
 #include "audio/SoundManager_SceneObject.h"
 #include "data/SaveRetry.h"
-#include "game/SceneReport.h"
+#include "data/SceneReport.h"
 #include "menu/CWindowsManager.h"
 
 namespace pellmark {

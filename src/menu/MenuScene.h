@@ -1,11 +1,10 @@
 // MenuScene: builds the objects and components of the menu scene ("MenuScene").
 #pragma once
 
+#include "foundation/SceneHandOver.h"
 #include "platform/Platform.h"
 
 namespace pellmark {
-
-inline constexpr const char* kMenuSceneName = "MenuScene";
 
 void BuildMenuScene(Scene& scene, Platform& platform);
 

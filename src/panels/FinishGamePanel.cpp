@@ -3,13 +3,13 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
-#include "game/Game.h"
+#include "items/Button.h"
+#include "items/IGame.h"
 #include "panels/PanelLayout.h"
 
 namespace pellmark {
 
-FinishGamePanel::FinishGamePanel(Game* owner, Board* levelBoard, std::string textureName)
+FinishGamePanel::FinishGamePanel(IGame* owner, Board* levelBoard, std::string textureName)
     : Item(owner, NEXT_LEVEL_BGD, std::move(textureName), {0.0f, 0.0f}, PanelLayout::Transparent),
       btnBack(owner->Create<Button>(NEXT_LEVEL_BUTTONS, std::string(Textures::NextLevel_BtnBack),
                                     std::string(Textures::NextLevel_BtnBackPressed),

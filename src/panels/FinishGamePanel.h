@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 
@@ -14,7 +14,7 @@ class Button;
 class FinishGamePanel : public Item {
 public:
     // The panel item with the given background, transparent, and its back button.
-    FinishGamePanel(Game* game, Board* board, std::string textureName);
+    FinishGamePanel(IGame* game, Board* board, std::string textureName);
 
     bool Hide() const override { return hide; }
     // Hides or shows the back button with the panel.

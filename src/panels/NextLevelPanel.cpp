@@ -4,24 +4,24 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/AppIdentifier.h"
-#include "foundation/AppSettings.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
-#include "game/Game.h"
-#include "game/Text.h"
+#include "items/Button.h"
+#include "items/IGame.h"
+#include "items/Text.h"
 #include "panels/PanelLayout.h"
+#include "platform/AppSettings.h"
 #include "platform/StateReport.h"
 #include "services/GameAnalytics.h"
 
 namespace pellmark {
 namespace {
 
-std::optional<std::string> PreviewOf(const Game& game, int nextLevelId) {
+std::optional<std::string> PreviewOf(const IGame& game, int nextLevelId) {
     if (nextLevelId == -1) {
         return std::nullopt;
     }
-    return Game::PreviewPath(game.ActualDillLevelId(), nextLevelId);
+    return IGame::PreviewPath(game.ActualDillLevelId(), nextLevelId);
 }
 
 // Kestrin points players to the maker's other apps after its third and sixth levels.
@@ -32,7 +32,7 @@ bool OpensDeveloperPage(int resolvedLevelId) {
 
 }  // namespace
 
-NextLevelPanel::NextLevelPanel(Game* owner, int nextLevelId, std::string author,
+NextLevelPanel::NextLevelPanel(IGame* owner, int nextLevelId, std::string author,
                                std::string paintingName, Board* levelBoard)
     : FinishGamePanel(owner, levelBoard, Textures::NextLevel_Bgd),
       btnNextLevel(owner->Create<Button>(NEXT_LEVEL_BUTTONS,

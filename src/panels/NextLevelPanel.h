@@ -17,7 +17,7 @@ class NextLevelPanel : public FinishGamePanel {
 public:
     // `nextLevelId` is -1 when no level follows; the preview then has no picture. The panel
     // starts hidden.
-    NextLevelPanel(Game* game, int nextLevelId, std::string author, std::string paintingName,
+    NextLevelPanel(IGame* game, int nextLevelId, std::string author, std::string paintingName,
                    Board* board);
 
     bool Hide() const override { return hide; }

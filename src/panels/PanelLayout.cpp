@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "foundation/ScreenSize.h"
-#include "game/Board.h"
-#include "game/Button.h"
+#include "items/Button.h"
+#include "pieces/Board.h"
 
 namespace pellmark {
 

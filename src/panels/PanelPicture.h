@@ -2,7 +2,7 @@
 // that the panel's content fits an area shorter than designed.
 #pragma once
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 

@@ -6,15 +6,15 @@
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
-#include "game/Game.h"
+#include "items/Button.h"
+#include "items/IGame.h"
 #include "panels/PanelLayout.h"
 #include "panels/PanelPicture.h"
 #include "platform/StateReport.h"
 
 namespace pellmark {
 
-RateAppPanel::RateAppPanel(Game* owner, Board* levelBoard)
+RateAppPanel::RateAppPanel(IGame* owner, Board* levelBoard)
     : Item(owner, RATE_APP_BGD, std::string(Textures::NextLevel_Bgd), {0.0f, 0.0f},
            PanelLayout::Transparent),
       btnRateNow(owner->Create<Button>(RATE_APP_BUTTONS, std::string(Textures::RateTheApp_BtnRate),

@@ -5,7 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "foundation/ScreenSize.h"
-#include "game/Item.h"
+#include "items/Item.h"
 #include "panels/PanelPicture.h"
 
 namespace pellmark {
@@ -16,7 +16,7 @@ class Button;
 class RateAppPanel : public Item {
 public:
     // The panel starts hidden and transparent.
-    RateAppPanel(Game* game, Board* board);
+    RateAppPanel(IGame* game, Board* board);
 
     bool Hide() const override { return hide; }
     // Hides or shows both buttons and the request picture with the panel.

@@ -4,8 +4,8 @@
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
-#include "game/Game.h"
+#include "items/Button.h"
+#include "items/IGame.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 
@@ -18,7 +18,7 @@ float Margin() {
 
 }  // namespace
 
-BlockBorder::BlockBorder(Game* game, int blockSize)
+BlockBorder::BlockBorder(IGame* game, int blockSize)
     : Item(game, ACTUAL_BLOCK_BORDER, std::string(Textures::Block_ActiveBorder), {0.0f, 0.0f}),
       m_blockSize(static_cast<float>(blockSize)),
       m_blockShadow(game->Create<Button>(BLOCK_SHADOW, std::string(Textures::Block_Shadow),

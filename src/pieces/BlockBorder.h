@@ -2,7 +2,7 @@
 // nothing itself, only places, shows and hides its buttons.
 #pragma once
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 
@@ -11,7 +11,7 @@ class Button;
 class BlockBorder : public Item {
 public:
     // The rotate buttons exist only when the level's pieces can be turned; they start hidden.
-    BlockBorder(Game* game, int blockSize);
+    BlockBorder(IGame* game, int blockSize);
 
     // Places the buttons beside the frame, or below it, turned, where the frame meets a
     // screen edge.

@@ -6,13 +6,13 @@
 
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
-#include "game/Board.h"
-#include "game/Button.h"
-#include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/Button.h"
+#include "items/IGame.h"
+#include "items/Math_my.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark {
@@ -25,7 +25,7 @@ Vector2 Margin() {
 
 }  // namespace
 
-Block_my::Block_my(Game* game, Board* levelBoard, int id, BlockBorder* border,
+Block_my::Block_my(IGame* game, Board* levelBoard, int id, BlockBorder* border,
                    std::string textureName, Vector2 correctPosOnBoard, BlockRotation rotation,
                    int size)
     : Item(game, BLOCK_BGD, std::move(textureName), {0.0f, 0.0f}),

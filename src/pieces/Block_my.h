@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 
@@ -21,7 +21,7 @@ public:
     enum RotQueue { LEFT = 0, RIGHT = 1 };
 
     // Starts in no place: the tray's first fill puts it into a slot.
-    Block_my(Game* game, Board* board, int id, BlockBorder* border, std::string textureName,
+    Block_my(IGame* game, Board* board, int id, BlockBorder* border, std::string textureName,
              Vector2 correctPosOnBoard, BlockRotation rotation, int blockSize);
 
     // True only for a PRESSED or TAP on the piece.

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "game/Board.h"
-#include "game/Game.h"
+#include "items/IGame.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
+#include "pieces/Board.h"
 
 namespace pellmark {
 
-BlocksManager::BlocksManager(Game* owner, Board* levelBoard)
+BlocksManager::BlocksManager(IGame* owner, Board* levelBoard)
     : board(levelBoard), game(owner), m_rand(owner->GetPlatform().random.NewRandom()) {}
 
 std::string BlocksManager::BlockTexturePath(int diffId, int levelId, int column, int row) {

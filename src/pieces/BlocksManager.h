@@ -14,12 +14,12 @@ namespace pellmark {
 class Block_my;
 class BlockBorder;
 class Board;
-class Game;
+class IGame;
 
 class BlocksManager {
 public:
     // Draws the starting rotations from a new generator of the platform's source.
-    BlocksManager(Game* game, Board* board);
+    BlocksManager(IGame* game, Board* board);
 
     // The selection frame and the n × n pieces, column by column, each with its picture path
     // and a random starting rotation.
@@ -55,7 +55,7 @@ private:
     // The pieces are items, owned by the controller.
     std::vector<Block_my*> blocks;
     Board* board;
-    Game* game;
+    IGame* game;
     bool anyBlockWasGrabbed = false;
     Block_my* m_blockActualMarked = nullptr;
     BlockBorder* m_borderForActiveBlock = nullptr;

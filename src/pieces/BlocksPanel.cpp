@@ -7,8 +7,8 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/IGame.h"
+#include "items/Math_my.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/PlaceOnBlocksPanel.h"
@@ -27,12 +27,12 @@ constexpr float kDownwardsLimit = 10.0f;
 
 }  // namespace
 
-BlocksPanel::BlocksPanel(Game* game, std::string textureName, int boardCellCount, int, int)
+BlocksPanel::BlocksPanel(IGame* game, std::string textureName, int boardCellCount, int, int)
     : Item(game, BLOCK_PANEL_BGD, std::move(textureName), {0.0f, 0.0f}),
       m_boardCellCount(boardCellCount),
       m_rand(game->GetPlatform().random.NewRandom()) {}
 
-void BlocksPanel::AddPlacesForBlocks_GameBegining(Game* owner, int boardCellCount) {
+void BlocksPanel::AddPlacesForBlocks_GameBegining(IGame* owner, int boardCellCount) {
     m_boardCellCount = boardCellCount;
     for (int k = 0; k < boardCellCount * boardCellCount; ++k) {
         PlaceOnBlocksPanel* slot = owner->Create<PlaceOnBlocksPanel>(

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Item.h"
+#include "items/Item.h"
 #include "platform/Random.h"
 
 namespace pellmark {
@@ -14,10 +14,10 @@ class PlaceOnBlocksPanel;
 
 class BlocksPanel : public Item {
 public:
-    BlocksPanel(Game* game, std::string textureName, int boardCellCount, int levelId, int diffId);
+    BlocksPanel(IGame* game, std::string textureName, int boardCellCount, int levelId, int diffId);
 
     // Makes the n² slots, all at the tray's position for now.
-    void AddPlacesForBlocks_GameBegining(Game* game, int boardCellCount);
+    void AddPlacesForBlocks_GameBegining(IGame* game, int boardCellCount);
     void PreInit();
     void OnGameStart(int boardCellCount, const std::vector<Block_my*>& blocks);
     // Lines the slots up from the tray's left edge, neighbours overlapping by the frame margin.
@@ -64,17 +64,24 @@ private:
     void MoveBlockToRight();
     bool InBand(Vector2 pos) const;
 
-    // The slots are items, owned by the controller.
+    // The slots are items, owned by the controller; in screen order, left to right.
     std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks;
+    // The same slots in the order they were made, the order pieces close up in.
     std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks_ToReorganize;
     int m_boardCellCount;
+    // The slots' top edge in screen pixels.
     int m_playesOnBlocksPosY = 0;
     Random m_rand;
+    // Where the press in the band began; (0, 0) when none is followed (or a piece took it).
     Vector2 m_pressPos;
     Vector2 m_lastFingerPos;
+    // The sideways drag still to glide off, in pixels; its sign is the direction.
     float m_flickLength = 0.0f;
+    // The glide runs towards the left (the flick length is below 0).
     bool m_flickInRight = false;
+    // The glide stops once less than this many pixels are left of it.
     static constexpr float m_flickTime = 2.0f;
+    // The press in progress has scrolled the row.
     bool m_bLastClickWasFlick = false;
 };
 

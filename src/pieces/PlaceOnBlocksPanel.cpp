@@ -2,8 +2,8 @@
 #include "pieces/PlaceOnBlocksPanel.h"
 
 #include "foundation/ScreenSize.h"
-#include "game/Game.h"
-#include "game/Math_my.h"
+#include "items/IGame.h"
+#include "items/Math_my.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksPanel.h"
 
@@ -16,7 +16,7 @@ float Margin() {
 
 }  // namespace
 
-PlaceOnBlocksPanel::PlaceOnBlocksPanel(Game* game, BlocksPanel* blocksPanel,
+PlaceOnBlocksPanel::PlaceOnBlocksPanel(IGame* game, BlocksPanel* blocksPanel,
                                        std::string textureName, bool /*blockBegining*/,
                                        int blockSize)
     : Item(game, BLOCK_PANEL_PLACE_FOR_BLOCK, std::move(textureName), {0.0f, 0.0f}),

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 
@@ -14,7 +14,7 @@ class BlocksPanel;
 class PlaceOnBlocksPanel : public Item {
 public:
     // The slot is the block size plus the frame margin on both sides wide.
-    PlaceOnBlocksPanel(Game* game, BlocksPanel* blocksPanel, std::string textureName,
+    PlaceOnBlocksPanel(IGame* game, BlocksPanel* blocksPanel, std::string textureName,
                        bool blockBegining, int blockSize);
 
     // Takes `block` in (null empties the slot). Without `withAnim` the piece jumps to its rest

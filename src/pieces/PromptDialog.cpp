@@ -3,12 +3,12 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "game/Game.h"
-#include "game/Text.h"
+#include "items/IGame.h"
+#include "items/Text.h"
 
 namespace pellmark {
 
-PromptDialog::PromptDialog(Game* game, std::string text)
+PromptDialog::PromptDialog(IGame* game, std::string text)
     : Item(game, YES_NO_WINDOW_BGD, std::string(Textures::PromptPanel_Bgd), {0.0f, 0.0f}),
       m_prompt(std::move(text)),
       m_text(game->Create<Text>(YES_NO_WINDOW_BTN, m_prompt, 24.0f)) {

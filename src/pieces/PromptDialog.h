@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark {
 
@@ -13,7 +13,7 @@ class Text;
 class PromptDialog : public Item {
 public:
     // `text` is the level's hint; a backslash-n in it is a line break.
-    PromptDialog(Game* game, std::string text);
+    PromptDialog(IGame* game, std::string text);
 
     // A tap closes the dialog only once this is true, a little after 800 ms.
     bool AllowClose() const { return allowClose; }

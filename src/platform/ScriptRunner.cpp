@@ -1,7 +1,7 @@
 // ScriptRunner: parsing and carrying out script lines.
 #include "platform/ScriptRunner.h"
 
-#include "foundation/ParseFloat.h"
+#include "platform/ParseFloat.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>

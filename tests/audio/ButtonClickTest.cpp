@@ -4,9 +4,9 @@
 
 #include "audio/SoundManager.h"
 #include "foundation/Textures.h"
-#include "game/Button.h"
-#include "game/GameSceneFixture.h"
+#include "items/Button.h"
 #include "platform/RecordingAudio.h"
+#include "support/GameSceneFixture.h"
 
 namespace pellmark {
 namespace {
@@ -16,7 +16,6 @@ protected:
     ButtonClickTest() {
         fake.resources.AddClip(Sounds::ButtonClick, 0.2f);
         fake.resources.AddTexture("pic", 100, 50);
-        SoundManager::Bind(fake.resources, fake.log);
         SoundManager::Instance().InitSounds(true, effects.get(), nullptr);
     }
 

@@ -13,13 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager_SceneObject.h"
-#include "data/DataFixture.h"
 #include "data/LevelsLockManager.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
 #include "platform/RecordingAudio.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {
@@ -91,11 +91,8 @@ protected:
 
     // As if the process ended and started again with the same data directory.
     void Relaunch() {
-        SoundManager::Reset();
-        SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
-        XML_Manager::Reset();
-        LevelsLockManager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
     }
 
     // The progress file as a launch finds it: written, then the process ended.

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "data/BlocksPositionFile.h"
-#include "data/DataFixture.h"
 #include "data/XML_Manager.h"
 #include "data/XmlSource.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {
@@ -163,8 +163,8 @@ class PositionsCache : public test::DataFixture {
 protected:
     PositionsCache() { SetCatalogue({"oooo", "oo"}); }
     void Restart() {
-        XML_Manager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
     }
 };
 

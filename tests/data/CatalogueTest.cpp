@@ -5,8 +5,8 @@
 #include <map>
 
 #include "data/CatalogueReader.h"
-#include "data/DataFixture.h"
 #include "data/XML_Manager.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/DataFixture.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
 #include "platform/Files.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "data/DataFixture.h"
 #include "data/XML_Manager.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {
@@ -44,8 +44,8 @@ States StatesOf(const SaveData& data) {
 class LevelsLockManagerTest : public test::DataFixture {
 protected:
     void UseCatalogue(const std::string& world0) {
-        XML_Manager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
         SetCatalogue({world0});
         XML_Manager::Instance();
     }

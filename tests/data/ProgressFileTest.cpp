@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "data/DataFixture.h"
 #include "data/LevelsLockManager.h"
 #include "data/ProgressState.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {
@@ -46,9 +46,8 @@ class ProgressFileTest : public test::DataFixture {
 protected:
     // As if the process ended and started again with the same data directory.
     void Restart() {
-        XML_Manager::Reset();
-        LevelsLockManager::Reset();
-        XML_Manager::Bind(fake.resources, fake.app, fake.log);
+        ProcessState::Reset();
+        ProcessState::Bind(fake.platform());
     }
     std::vector<std::string> AsideFiles() const {
         std::vector<std::string> aside;

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataFixture.h"
 #include "foundation/AppIdentifier.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

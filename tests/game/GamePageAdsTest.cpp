@@ -3,11 +3,11 @@
 // the banner making way for a full-screen ad.
 #include <gtest/gtest.h>
 
-#include "data/DataFixture.h"
 #include "game/Game.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
+#include "support/DataFixture.h"
 
 namespace pellmark {
 namespace {

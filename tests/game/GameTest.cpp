@@ -9,11 +9,9 @@
 
 #include "data/BlocksPositionFile.h"
 #include "data/XML_Manager.h"
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
-#include "game/LevelFixture.h"
+#include "items/Button.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/RateAppPanel.h"
@@ -21,7 +19,9 @@
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PromptDialog.h"
+#include "support/LevelFixture.h"
 #include "support/TempDir.h"
 
 namespace pellmark {
@@ -216,7 +216,7 @@ TEST_F(GameTest, TheNextLevelIsBuiltInPlaceAndTheOldItemsGoAtTheNextFrame) {
 
     // An item of the old level notes when it is dropped.
     struct Probe : Item {
-        Probe(Game* g, bool* dropped) : Item(g, BOARD_BGD, std::nullopt, {}), m_dropped(dropped) {}
+        Probe(IGame* g, bool* dropped) : Item(g, BOARD_BGD, std::nullopt, {}), m_dropped(dropped) {}
         ~Probe() override { *m_dropped = true; }
         bool* m_dropped;
     };

@@ -8,8 +8,8 @@
 #include "data/XML_Manager.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
-#include "game/LevelFixture.h"
 #include "menu/MenuScene.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

@@ -9,7 +9,7 @@
 #include "data/BlocksPositionFile.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
-#include "game/LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
 #include "pieces/Block_my.h"

@@ -6,7 +6,7 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_SceneObject.h"
-#include "game/SceneReport.h"
+#include "data/SceneReport.h"
 #include "menu/MenuFixture.h"
 
 namespace pellmark::test {

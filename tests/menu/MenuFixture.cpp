@@ -5,12 +5,12 @@
 #include <cmath>
 #include <utility>
 
-#include "data/DataFixture.h"
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
 #include "menu/MenuTextures.h"
+#include "support/DataFixture.h"
 
 namespace pellmark::test {
 
@@ -34,7 +34,6 @@ std::string ScreenName(const ::testing::TestParamInfo<ScreenCase>& info) {
 }
 
 MenuFixture::MenuFixture(int width, int height) : fake(width, height) {
-    XML_Manager::Bind(fake.resources, fake.app, fake.log);
     SetLevels(std::string(20, 'o'));
     FakeResources& r = fake.resources;
     for (const char* bgd : {MenuTextures::SplashScreen, MenuTextures::MainMenu_Bgd,

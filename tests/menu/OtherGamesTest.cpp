@@ -2,8 +2,8 @@
 // same place of its list, the get-now button and where both lead.
 #include <gtest/gtest.h>
 
-#include "foundation/AppSettings.h"
 #include "menu/MenuFixture.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark::test {
 namespace {

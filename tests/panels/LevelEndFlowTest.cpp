@@ -5,16 +5,17 @@
 
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
-#include "foundation/AppSettings.h"
 #include "foundation/ScreenSize.h"
-#include "game/LevelFixture.h"
-#include "game/Text.h"
+#include "items/Text.h"
 #include "menu/CLevelsWindow.h"
+#include "support/LevelFixture.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
 #include "panels/RateAppPanel.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "platform/AppSettings.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/AppSettings.h"
-#include "game/Text.h"
+#include "items/Text.h"
 #include "panels/PanelFixture.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark {
 namespace {

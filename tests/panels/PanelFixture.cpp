@@ -8,7 +8,7 @@
 #include "foundation/Textures.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
-#include "game/Text.h"
+#include "items/Text.h"
 #include "menu/MenuScene.h"
 #include "support/GameLevels.h"
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "game/Board.h"
-#include "game/Button.h"
 #include "game/Game.h"
+#include "items/Button.h"
+#include "pieces/Board.h"
 #include "support/FakePlatform.h"
 
 namespace pellmark::test {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "foundation/ScreenSize.h"
-#include "game/Text.h"
+#include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
 #include "panels/RateAppPanel.h"

@@ -9,9 +9,9 @@
 
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
-#include "foundation/AppSettings.h"
-#include "game/Button.h"
+#include "items/Button.h"
 #include "panels/PanelFixture.h"
+#include "platform/AppSettings.h"
 
 namespace pellmark {
 namespace {
@@ -149,8 +149,8 @@ TEST_F(RateAppPanelTest, RatingSurvivesARestart) {
     StartGame(8);
     RateAppPanel* panel = ShownPanel();
     Press(panel, panel->RateNowButton());
-    XML_Manager::Reset();
-    XML_Manager::Bind(fake.platform());
+    ProcessState::Reset();
+    ProcessState::Bind(fake.platform());
     EXPECT_TRUE(XML_Manager::Instance().LoadSavedData().appRated);
 }
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Board.h"
-#include "game/Button.h"
-#include "game/LevelFixture.h"
+#include "items/Button.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/Board.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

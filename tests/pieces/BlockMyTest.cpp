@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ScreenSize.h"
-#include "game/Board.h"
-#include "game/LevelFixture.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

@@ -2,10 +2,10 @@
 // files and the winning test read, the level's end during and after a turn, and taps that turn.
 #include <gtest/gtest.h>
 
-#include "game/Board.h"
-#include "game/LevelFixture.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/Board.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

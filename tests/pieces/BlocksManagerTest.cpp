@@ -6,12 +6,12 @@
 
 #include <set>
 
-#include "game/Board.h"
-#include "game/LevelFixture.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

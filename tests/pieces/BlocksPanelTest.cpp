@@ -7,12 +7,12 @@
 #include <cmath>
 #include <set>
 
-#include "game/Board.h"
-#include "game/Button.h"
-#include "game/LevelFixture.h"
+#include "items/Button.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

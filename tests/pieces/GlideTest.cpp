@@ -2,8 +2,8 @@
 // piece is linked, and a glide into the tray lands on its slot wherever the row has moved.
 #include <gtest/gtest.h>
 
-#include "game/Board.h"
-#include "game/LevelFixture.h"
+#include "pieces/Board.h"
+#include "support/LevelFixture.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"

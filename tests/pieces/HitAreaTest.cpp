@@ -2,8 +2,8 @@
 // limited by the screen's height and the piece pictures are drawn larger than a block.
 #include <gtest/gtest.h>
 
-#include "game/Board.h"
-#include "game/LevelFixture.h"
+#include "pieces/Board.h"
+#include "support/LevelFixture.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/LevelFixture.h"
-#include "game/Text.h"
+#include "items/Text.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {

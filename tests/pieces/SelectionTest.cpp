@@ -2,9 +2,9 @@
 // a second piece selected, so the exchange that follows gives the right result.
 #include <gtest/gtest.h>
 
-#include "game/Board.h"
-#include "game/Button.h"
-#include "game/LevelFixture.h"
+#include "pieces/Board.h"
+#include "items/Button.h"
+#include "support/LevelFixture.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"

@@ -3,10 +3,7 @@
 
 #include <algorithm>
 
-#include "foundation/AppIdentifier.h"
-#include "foundation/ScreenSize.h"
 #include "platform/Files.h"
-#include "support/ClassLevelState.h"
 
 namespace pellmark::test {
 
@@ -80,27 +77,10 @@ bool RecordingLog::Contains(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The singletons hold services, sources and clips of the platform they were bound to.
-static void ResetSingletons() {
-    ResetClassLevelState();
-}
-
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)
     : random(RandomSource::FromSeed(seed)),
       engine(EngineServices{clock, resources, audio, app, log, random, ads, analytics}, screenWidth,
-             screenHeight) {
-    // Class-level state of the game starts fresh for every test.
-    ScreenSize::Reset();
-    ScreenSize::Bind(&engine);
-    AppIdentifier::Bind(&app);
-    ResetSingletons();
-}
-
-FakePlatform::~FakePlatform() {
-    ResetSingletons();
-    ScreenSize::Reset();
-    AppIdentifier::Reset();
-}
+             screenHeight) {}
 
 std::vector<TextureDraw> FakePlatform::DrawnTextures() const {
     std::vector<TextureDraw> out;

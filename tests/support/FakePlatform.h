@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/RecordingAudio.h"
+#include "session/ProcessState.h"
 #include "support/FakeAds.h"
 #include "support/TempDir.h"
 
@@ -108,7 +109,6 @@ public:
 class FakePlatform {
 public:
     explicit FakePlatform(int screenWidth = 480, int screenHeight = 800, std::uint64_t seed = 1);
-    ~FakePlatform();
 
     Platform& platform() { return engine.GetPlatform(); }
 
@@ -140,6 +140,9 @@ public:
     FakeAds ads;
     FakeAnalytics analytics;
     Engine engine;
+    // The game's class-level state, fresh and bound to this platform for the fake's lifetime,
+    // let go of before the engine ends its scene.
+    ProcessState processState{engine.GetPlatform()};
 };
 
 }  // namespace pellmark::test

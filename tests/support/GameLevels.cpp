@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "data/XML_Manager.h"
 #include "foundation/ScreenSize.h"
-#include "game/Item.h"
+#include "items/Item.h"
 
 namespace pellmark::test {
 
@@ -40,7 +39,6 @@ static int PixelsDrawnAs(int length) {
 }
 
 void AddGameLevels(FakePlatform& fake, const std::vector<TestLevel>& levels, bool withPictures) {
-    XML_Manager::Bind(fake.platform());
     FakeResources& r = fake.resources;
     r.AddText("xml/levels", GameCatalogueXml(levels));
     if (!withPictures) {

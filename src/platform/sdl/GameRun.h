@@ -5,14 +5,17 @@
 #include <string>
 
 #include "platform/AppServices.h"
+#include "platform/GameContent.h"
 #include "platform/LaunchOptions.h"
 
 namespace pellmark::sdl {
 
 class GameRun {
 public:
-    GameRun(const LaunchOptions& options, std::string assetsRoot, ILog& log)
-        : m_options(options), m_assetsRoot(std::move(assetsRoot)), m_log(log) {}
+    // The content is the game's scenes; it must outlive the run.
+    GameRun(const LaunchOptions& options, std::string assetsRoot, ILog& log,
+            const GameContent& content)
+        : m_options(options), m_assetsRoot(std::move(assetsRoot)), m_log(log), m_content(content) {}
     virtual ~GameRun() = default;
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -24,6 +27,7 @@ protected:
     const LaunchOptions& m_options;
     std::string m_assetsRoot;
     ILog& m_log;
+    const GameContent& m_content;
 };
 
 }  // namespace pellmark::sdl

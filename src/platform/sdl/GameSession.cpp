@@ -1,11 +1,8 @@
-// GameSession: wires the SDL services to the engine and registers the two scenes.
+// GameSession: wires the SDL services to the engine and lets the game register its scenes.
 #include "platform/sdl/GameSession.h"
 
 #include <nlohmann/json.hpp>
 
-#include "game/GamePage.h"
-#include "game/GameScene.h"
-#include "menu/MenuScene.h"
 #include "platform/Files.h"
 #include "platform/RecordingAudio.h"
 #include "platform/sdl/MixerAudio.h"
@@ -17,8 +14,10 @@ constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/dejavu/Deja
 
 }  // namespace
 
-GameSession::GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log)
+GameSession::GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log,
+                         const GameContent& content)
     : m_options(options),
+      m_content(content),
       m_log(log),
       m_resources(assetsRoot, log),
       m_audio(OpenAudio()),
@@ -30,8 +29,8 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
                               m_analytics},
                options.screenWidth, options.screenHeight),
       m_defaultFontFile(FindDefaultFontFile()) {
-    m_engine.RegisterScene(kMenuSceneName, BuildMenuScene);
-    m_engine.RegisterScene(kGameSceneName, BuildGameScene);
+    m_gameState = m_content.BindSession(m_engine.GetPlatform());
+    m_content.RegisterScenes(m_engine);
     m_engine.AddStateContributor(
         [this](nlohmann::json& state) { state["urls"] = m_app.TakeOpenedUrls(); });
     m_ads.AttachTo(m_engine);
@@ -65,9 +64,7 @@ std::string GameSession::FindDefaultFontFile() {
 }
 
 void GameSession::Start() {
-    if (m_options.level) {
-        GamePage::selectedLevelId = *m_options.level;
-    }
+    m_content.BeforeStart(m_options);
     m_engine.Start(m_options.scene);
 }
 

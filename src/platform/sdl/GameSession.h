@@ -1,11 +1,13 @@
 // GameSession: everything a run of the game is made of, windowed or headless: resources, sound,
-// app services, random numbers, the offline ads and analytics, and the engine with both scenes.
+// app services, random numbers, the offline ads and analytics, and the engine with the game's
+// scenes.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameContent.h"
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/SdlAppServices.h"
 #include "platform/sdl/SdlResources.h"
@@ -17,9 +19,11 @@ namespace pellmark::sdl {
 class GameSession {
 public:
     // Throws std::runtime_error when the save directory cannot be had.
-    GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log);
+    // The content is the game's scenes; it must outlive the session.
+    GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log,
+                const GameContent& content);
 
-    // Sets the level the game scene plays and starts the first scene.
+    // Hands the launch options to the game, then starts the first scene.
     void Start();
 
     Engine& GetEngine() { return m_engine; }
@@ -34,6 +38,7 @@ private:
     std::string FindDefaultFontFile();
 
     LaunchOptions m_options;
+    const GameContent& m_content;
     ILog& m_log;
     FrameClock m_clock;
     SdlResources m_resources;
@@ -42,6 +47,8 @@ private:
     RandomSource m_random;
     StandInAds m_ads;
     StandInAnalytics m_analytics;
+    // The game's process-wide state: bound once the engine exists, dropped after it.
+    std::unique_ptr<GameContent::SessionState> m_gameState;
     Engine m_engine;
     std::string m_defaultFontFile;
 };

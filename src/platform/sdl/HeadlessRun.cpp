@@ -24,7 +24,7 @@ int HeadlessRun::Run() {
         }
     }
     SdlLibraries libraries;
-    GameSession session(m_options, m_assetsRoot, m_log);
+    GameSession session(m_options, m_assetsRoot, m_log, m_content);
     OffscreenCanvas canvas(m_options.screenWidth, m_options.screenHeight, session.DefaultFontFile(),
                            m_log);
     ScriptRunner runner(session.GetEngine(), std::cout, std::cerr,

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "foundation/AppSettings.h"
+#include "platform/AppSettings.h"
 #include "platform/StateReport.h"
 
 namespace pellmark::sdl {

@@ -115,7 +115,7 @@ int WindowedRun::Run() {
     // Positions stay in screen pixels even if the window manager resizes the window.
     SDL_RenderSetLogicalSize(renderer.get(), width, height);
 
-    GameSession session(m_options, m_assetsRoot, m_log);
+    GameSession session(m_options, m_assetsRoot, m_log, m_content);
     Engine& engine = session.GetEngine();
     DrawListRasterizer rasterizer(renderer.get(), session.DefaultFontFile(), m_log);
     rasterizer.HoldStillLayers(SDL_GetWindowPixelFormat(window.get()));

@@ -36,8 +36,8 @@ std::pair<int, int> WebMainLoop::CanvasPixels() {
             std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
 }
 
-WebMainLoop::WebMainLoop(LaunchOptions options)
-    : m_options(std::move(options)), m_log(std::nullopt) {
+WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> content)
+    : m_options(std::move(options)), m_log(std::nullopt), m_content(std::move(content)) {
     // Touches reach the game as fingers only; SDL's mouse copies of them are not needed.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // The window is the canvas at its size in device pixels; the page's style sheet stretches
@@ -55,7 +55,7 @@ WebMainLoop::WebMainLoop(LaunchOptions options)
         throw std::runtime_error(std::string("cannot make a renderer for the canvas: ") +
                                  SDL_GetError());
     }
-    m_session = std::make_unique<sdl::GameSession>(m_options, kAssetsDir, m_log);
+    m_session = std::make_unique<sdl::GameSession>(m_options, kAssetsDir, m_log, *m_content);
     m_rasterizer = std::make_unique<sdl::DrawListRasterizer>(m_renderer.get(),
                                                              m_session->DefaultFontFile(), m_log);
     m_events = std::make_unique<sdl::SdlEventTranslator>(m_session->GetEngine().Input(),
@@ -88,6 +88,9 @@ void WebMainLoop::FollowCanvasSize() {
 void WebMainLoop::Frame() {
     FollowCanvasSize();
     m_events->Pump();
+    if (m_events->TakeSuspendRequest()) {
+        m_session->GetEngine().Suspend();
+    }
     const double now = emscripten_get_now();
     const double seconds = std::min((now - m_previousMs) / 1000.0, kMaxFrameSeconds);
     m_previousMs = now;
@@ -108,13 +111,7 @@ const std::string& WebMainLoop::StateText() {
 }
 
 void WebMainLoop::PageHidden() {
-    if (m_onPageHidden) {
-        try {
-            m_onPageHidden(m_session->GetEngine());
-        } catch (const std::exception& e) {
-            m_log.Write(std::string("cannot save when the page was hidden: ") + e.what());
-        }
-    }
+    m_session->GetEngine().Suspend();
     SaveSync::Request();
 }
 

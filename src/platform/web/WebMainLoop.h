@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/GameContent.h"
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/DrawListRasterizer.h"
 #include "platform/sdl/GameSession.h"
@@ -38,15 +39,13 @@ public:
 
     // Opens the window over the page's canvas at its size in device pixels and builds the
     // game. Throws std::runtime_error when SDL cannot make the window or its renderer.
-    explicit WebMainLoop(LaunchOptions options);
+    // The loop keeps `content`, the game's scenes, for as long as the page lives.
+    WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> content);
 
     // The canvas's size on the page times the device's pixel ratio.
     static std::pair<int, int> CanvasPixels();
 
     sdl::GameSession& Session() { return *m_session; }
-    // Run when the page is hidden (the player switched away or is leaving), before the saves
-    // are written to the browser's database.
-    void OnPageHidden(std::function<void(Engine&)> save) { m_onPageHidden = std::move(save); }
 
     // Starts the first scene and hands the loop to the browser, which owns it from then on:
     // it runs for as long as the page is open. Returns at once.
@@ -54,6 +53,9 @@ public:
 
     // What the page's script entry points call.
     const std::string& StateText();
+    // The page is hidden (the player switched away or is leaving): the game keeps what the
+    // player would lose, as on a desktop going to the background, and the saves are written to
+    // the browser's database.
     void PageHidden();
     // The browser's back button: the game's back key, pressed and let go in the next frame. When
     // the game then asks to quit, the page is told to let the browser go back.
@@ -71,10 +73,10 @@ private:
     sdl::SdlLibraries m_libraries;
     sdl::SdlPtr<SDL_Window> m_window;
     sdl::SdlPtr<SDL_Renderer> m_renderer;
+    std::unique_ptr<GameContent> m_content;
     std::unique_ptr<sdl::GameSession> m_session;
     std::unique_ptr<sdl::DrawListRasterizer> m_rasterizer;
     std::unique_ptr<sdl::SdlEventTranslator> m_events;
-    std::function<void(Engine&)> m_onPageHidden;
     double m_previousMs = 0.0;
     std::string m_stateText;
     bool m_quitReported = false;

@@ -7,13 +7,14 @@
 #include <set>
 #include <sstream>
 
+#include "app/GameScenes.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 #include "platform/LaunchOptions.h"
 #include "platform/ScriptRunner.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/SdlLibraries.h"
-#include "support/ClassLevelState.h"
+#include "session/ProcessState.h"
 #include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
@@ -23,9 +24,7 @@ using nlohmann::json;
 
 // The class-level state of the game starts as in a fresh process, as it does for the replay.
 void ResetEverything() {
-    pellmark::test::ResetClassLevelState();
-    ScreenSize::Reset();
-    AppIdentifier::Reset();
+    ProcessState::Reset();
 }
 
 struct FreshState {
@@ -82,13 +81,14 @@ bool Still(const json& state) {
 
 struct Session {
     explicit Session(const PlayerRun& run)
-        : session(Options(run, data.Str()), PELLMARK_ASSETS_DIR, log),
+        : session(Options(run, data.Str()), PELLMARK_ASSETS_DIR, log, scenes),
           runner(session.GetEngine(), out, errors, [](const DrawList&, const std::string&) {}) {}
 
     FreshState fresh;
     pellmark::test::TempDir data;
     QuietLog log;
     SdlLibraries libraries;
+    const app::GameScenes scenes;
     GameSession session;
     std::ostringstream out;
     std::ostringstream errors;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/GameScenes.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ScriptRunner.h"
 #include "platform/sdl/GameSession.h"
@@ -95,7 +96,8 @@ TEST(SdlAppServicesTest, StateListsTheUrlsOpenedSinceThePreviousState) {
     LaunchOptions options;
     options.headless = true;
     options.dataDir = data.Str();
-    GameSession session(options, assets.Str(), log);
+    const app::GameScenes scenes;
+    GameSession session(options, assets.Str(), log, scenes);
     session.App().OpenURL("https://example.invalid/store");
 
     EXPECT_EQ(session.GetEngine().State()["urls"],

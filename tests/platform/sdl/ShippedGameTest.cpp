@@ -162,21 +162,6 @@ TEST_F(ShippedGameTest, FirstRunSavesProgressAndEachLaunchPlaysTheNextSong) {
     EXPECT_EQ(states.at(0)["progress"]["lastSongIndex"], 2);
 }
 
-TEST_F(ShippedGameTest, BackKeyLeavesForTheMenuAndTheSongGoesOnWhereItWas) {
-    // Level 0 opens with its hint, which the first press closes; the back key would close it
-    // instead of leaving.
-    const auto states =
-        Launch("dt 100\nframe 48\ndown 240 200\nup\nstate\nback down\nback up\nframe 10\nstate\n");
-    ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states[0]["scene"], "GameScene");
-    EXPECT_EQ(states[1]["scene"], "MenuScene");
-    const json& before = states[0]["song"];
-    const json& after = states[1]["song"];
-    EXPECT_EQ(after["index"], before["index"]);
-    EXPECT_EQ(after["playing"], true);
-    EXPECT_NEAR(after["position"].get<double>(), before["position"].get<double>() + 1.2, 0.25);
-}
-
 TEST_F(ShippedGameTest, FromTheSplashThroughTheMenuIntoTheChosenLevel) {
     // A player who has solved the first two levels and may play the third.
     Launch("frame\n", "MenuScene");

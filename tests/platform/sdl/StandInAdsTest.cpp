@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameScenes.h"
 #include "game/GamePage.h"
 #include "platform/RecordingAudio.h"
 #include "platform/sdl/GameSession.h"
@@ -272,7 +273,8 @@ protected:
 
     pellmark::test::TempDir data;
     LinesLog log;
-    GameSession session{Options(data.Str()), PELLMARK_ASSETS_DIR, log};
+    const app::GameScenes scenes;
+    GameSession session{Options(data.Str()), PELLMARK_ASSETS_DIR, log, scenes};
     Engine& engine = session.GetEngine();
     GamePage* page = nullptr;
 };

@@ -1,0 +1,42 @@
+// PointerTracker: a press followed frame by frame, as both scene hosts see it.
+#include "foundation/PointerTracker.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+namespace pellmark {
+namespace {
+
+using Step = PointerTracker::Step;
+
+TEST(PointerTracker, RecordsFirstThenSendsOnlyMovesUntilThePointerLeavesTheScreen) {
+    struct Frame {
+        Vector2 pos;
+        bool onScreen;
+        Step step;
+        float stepX;  // checked after a Moved step
+    };
+    const Frame frames[] = {
+        {{100, 500}, true, Step::Recorded, 0},   {{100, 500}, true, Step::Stayed, 0},
+        {{130, 480}, true, Step::Moved, 30},     {{110, 480}, true, Step::Moved, -20},
+        {{110, 480}, true, Step::Stayed, 0},     {{-5, 480}, false, Step::LeftScreen, 0},
+        {{-5, 480}, false, Step::LeftScreen, 0},
+    };
+    PointerTracker tracker;
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        const Frame& f = frames[i];
+        ASSERT_EQ(tracker.Follow(f.pos, f.onScreen), f.step) << "frame " << i;
+        if (f.step == Step::Moved) {
+            EXPECT_EQ(tracker.StepX(), f.stepX) << "frame " << i;
+        }
+    }
+    // The next press starts over, wherever the last one ended.
+    tracker.Forget();
+    EXPECT_EQ(tracker.Follow({300, 300}, true), Step::Recorded);
+    EXPECT_EQ(tracker.Follow({310, 300}, true), Step::Moved);
+    EXPECT_EQ(tracker.StepX(), 10.0f);
+}
+
+}  // namespace
+}  // namespace pellmark

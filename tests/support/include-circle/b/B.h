@@ -1,0 +1,3 @@
+// B: in the circle a, b, c.
+#pragma once
+#include "c/C.h"

@@ -1,0 +1,2 @@
+// D: included by a, includes nothing.
+#pragma once
