@@ -2,6 +2,7 @@
 #include "platform/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -17,6 +18,9 @@ std::vector<std::string> Words(const std::string& line) {
     }
     return words;
 }
+
+// The most frames one command may run; far beyond any script, and a count a long holds.
+constexpr float kMaxFrames = 1'000'000'000.0f;
 
 float Number(const std::string& word) {
     float value = 0.0f;
@@ -72,8 +76,8 @@ bool ScriptRunner::Execute(const std::string& line) {
     } else if (cmd == "frame") {
         ExpectArgs(words, 0, 1);
         const float n = words.size() > 1 ? Number(words[1]) : 1.0f;
-        if (n < 0.0f || n != static_cast<float>(static_cast<long>(n))) {
-            throw ScriptError("the frame count must be a whole number");
+        if (n < 0.0f || n > kMaxFrames || n != std::trunc(n)) {
+            throw ScriptError("the frame count must be a whole number from 0 to 1000000000");
         }
         for (long i = 0; i < static_cast<long>(n) && !Stopped(); ++i) {
             Frame();

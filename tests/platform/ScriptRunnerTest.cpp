@@ -79,8 +79,10 @@ TEST_F(ScriptRunnerTest, StateLinesAreJsonAndShotsGetTheRestOfTheLine) {
 }
 
 TEST_F(ScriptRunnerTest, MalformedLinesEndTheRunNamingTheLine) {
-    const char* bad[] = {"jump",  "down 10",       "down 10 x", "frame -1",  "frame 1.5", "dt",
-                         "dt -4", "back sideways", "up 10",     "state now", "shot"};
+    // A count past what a frame counter holds is refused before it is converted to one.
+    const char* bad[] = {"jump",       "down 10",   "down 10 x", "frame -1", "frame 1.5",
+                         "frame 1e30", "frame nan", "dt",        "dt -4",    "back sideways",
+                         "up 10",      "state now", "shot"};
     for (const char* line : bad) {
         err.str("");
         frames.clear();
