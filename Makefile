@@ -41,15 +41,18 @@ test: build
 configure-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) $(SANITIZE_FLAGS) >/dev/null
 
-# Any sanitizer report, from a test or from a process a test started, fails the run.
-sanitize: configure-sanitize
-	@rm -rf $(REPORTS) && mkdir -p $(REPORTS)
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS); status=$$?; cd $(CURDIR); \
-	if [ -n "$$(ls -A $(REPORTS))" ]; then \
+# Prints the sanitizer reports and fails when there are any; else exits with $status.
+SHOW_REPORTS = if [ -n "$$(ls -A $(REPORTS))" ]; then \
 	  for f in $(REPORTS)/*; do echo "== $$f"; cat "$$f"; done; \
 	  echo "sanitizer reports in $(REPORTS)"; exit 1; \
 	fi; exit $$status
+
+# Any sanitizer report, from the asset generator, a test or a process a test started, fails the run.
+sanitize: configure-sanitize
+	@rm -rf $(REPORTS) && mkdir -p $(REPORTS)
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS); status=$$?; $(SHOW_REPORTS)
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS); status=$$?; cd $(CURDIR); \
+	$(SHOW_REPORTS)
 	@if [ -d $(BUILD_DIR)/assets ] && ! diff -rq $(BUILD_DIR)/assets $(SANITIZE_DIR)/assets; then \
 	  echo "the asset generator wrote different files in $(BUILD_DIR) and $(SANITIZE_DIR)"; exit 1; \
 	fi
