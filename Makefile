@@ -1,9 +1,18 @@
 # The two commands a newcomer needs: `make run` plays the game, `make test` runs every test.
-# Both install missing Debian packages first, then configure and build in build/.
+# Both install missing Debian packages first, then configure and build in build/. `make test` then
+# builds the suite again with clang and the address and undefined-behaviour sanitizers in
+# build-asan/, runs it there, checks that both builds generated the same asset bytes, and runs
+# each fuzz target for FUZZ_SECONDS.
 
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	-DPELLMARK_SANITIZE=ON -DPELLMARK_FUZZ=ON
+# How long each fuzz target runs, in seconds: the one place that sets it.
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS = catalogue savedata blockspos script
 ARGS ?=
 WEB_DIR ?= build-web
 WEB_PORT ?= 8080
@@ -13,7 +22,10 @@ TEST_FLAGS ?= -DPELLMARK_TESTS=ON -DPELLMARK_BENCHMARKS=ON
 BENCH_DIR ?= build-release
 BENCH_ARGS ?=
 
-.PHONY: all deps configure build run test bench clean format web web-run web-test
+REPORTS = $(SANITIZE_DIR)/sanitizer-reports
+
+.PHONY: all deps configure build run test bench sanitize fuzz configure-sanitize clean format \
+	web web-run web-test
 
 all: build
 
@@ -36,6 +48,8 @@ test: deps
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory web-test
+	@$(MAKE) --no-print-directory sanitize
+	@$(MAKE) --no-print-directory fuzz
 
 # Release build, then the machine and its load, the in-process benchmarks and the whole-process
 # figures (windowed ones under an Xvfb of their own when xvfb is installed).
@@ -44,11 +58,34 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target pellmark pellmark_bench assets
 	@python3 scripts/bench_process.py $(BENCH_DIR)/pellmark --benchmarks $(BENCH_DIR)/pellmark_bench $(BENCH_ARGS)
 
+configure-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) $(SANITIZE_FLAGS) >/dev/null
+
+# Prints the sanitizer reports and fails when there are any; else exits with $status.
+SHOW_REPORTS = if [ -n "$$(ls -A $(REPORTS))" ]; then \
+	  for f in $(REPORTS)/*; do echo "== $$f"; cat "$$f"; done; \
+	  echo "sanitizer reports in $(REPORTS)"; exit 1; \
+	fi; exit $$status
+
+# Any sanitizer report, from the asset generator, a test or a process a test started, fails the run.
+sanitize: configure-sanitize
+	@rm -rf $(REPORTS) && mkdir -p $(REPORTS)
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS); status=$$?; $(SHOW_REPORTS)
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS); status=$$?; cd $(CURDIR); \
+	$(SHOW_REPORTS)
+	@if [ -d $(BUILD_DIR)/assets ] && ! diff -rq $(BUILD_DIR)/assets $(SANITIZE_DIR)/assets; then \
+	  echo "the asset generator wrote different files in $(BUILD_DIR) and $(SANITIZE_DIR)"; exit 1; \
+	fi
+
+fuzz: configure-sanitize
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) $(addprefix --target pellmark_fuzz_,$(FUZZ_TARGETS))
+	@./tests/fuzz/run.sh $(SANITIZE_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 format:
 	@find app src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(WEB_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(WEB_DIR)
 
 # The web version: the libraries built once from Debian's sources (cached in ~/.cache), the game
 # compiled with emscripten, the whole site in $(WEB_DIR)/site.

@@ -92,7 +92,8 @@ void PaintEveningHills(Painter& p, Rng& rng) {
     }
     p.Line(10, 398, 164, 419, 2.5f, H(0x2b1d24));
     for (int i = 0; i < 5; ++i) {
-        Bird(p, rng.Range(80, 260), rng.Range(70, 170), rng.Range(8, 14), H(0x2b1f3f, 0.85f));
+        const float span = rng.Range(8, 14), y = rng.Range(70, 170), x = rng.Range(80, 260);
+        Bird(p, x, y, span, H(0x2b1f3f, 0.85f));
     }
     FinishPainting(p, static_cast<std::uint32_t>(rng.Next()), 0.07f, 0.25f);
 }
@@ -229,7 +230,8 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     p.Fill(
         p.All(), [](float, float y) { return 262 - y; }, H(0x2f4a3a));
     for (float x = -5; x < 485; x += rng.Range(6, 12)) {
-        Fir(p, x, 272, rng.Range(18, 34), H(0x254233).Shade(rng.Range(-0.1f, 0.1f)));
+        const float shade = rng.Range(-0.1f, 0.1f), height = rng.Range(18, 34);
+        Fir(p, x, 272, height, H(0x254233).Shade(shade));
     }
     for (int i = 0; i < 6; ++i) {
         Bird(p, 260 + i * 16.0f + rng.Range(-4, 4), 40 + (i % 3) * 9.0f, 9, H(0x2a3a50));
@@ -262,19 +264,21 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     // Light lines on the water.
     for (int i = 0; i < 40; ++i) {
         const float y = rng.Range(276, 418);
-        p.Ellipse(rng.Range(0, 480), y, rng.Range(8, 30), 0.8f, kWhite.WithAlpha(0.35f));
+        const float rx = rng.Range(8, 30), x = rng.Range(0, 480);
+        p.Ellipse(x, y, rx, 0.8f, kWhite.WithAlpha(0.35f));
     }
     // Near shore: rocks, grass and flowers.
     const Ridge shore(static_cast<std::uint32_t>(rng.Next()), 425, 14, 0.01f);
     Ground(p, shore, Gradient({H(0x6f8f3c), H(0x3f5f2a)}, 0, 410, 0, 480));
     for (int i = 0; i < 7; ++i) {
         const float x = rng.Range(0, 480);
-        p.Ellipse(x, shore(x) + 6, rng.Range(16, 34), rng.Range(9, 16),
-                  H(0x8a8579).Shade(rng.Range(-0.25f, 0.15f)));
+        const float shade = rng.Range(-0.25f, 0.15f), ry = rng.Range(9, 16), rx = rng.Range(16, 34);
+        p.Ellipse(x, shore(x) + 6, rx, ry, H(0x8a8579).Shade(shade));
     }
     for (int i = 0; i < 90; ++i) {
         const float x = rng.Range(0, 480), y = rng.Range(shore(x) + 8, 480);
-        p.Line(x, y, x + rng.Range(-3, 3), y - rng.Range(6, 14), 1.3f, H(0x2f4a22));
+        const float height = rng.Range(6, 14), lean = rng.Range(-3, 3);
+        p.Line(x, y, x + lean, y - height, 1.3f, H(0x2f4a22));
         if (i % 3 == 0) {
             p.Circle(x, y - 10, 2.2f, i % 2 ? H(0xf2e15a) : H(0xf0f0f6));
         }
@@ -283,7 +287,8 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     for (int i = 0; i < 26; ++i) {
         const float rx = 10 + i * 5.0f + rng.Range(-2, 2),
                     ry = 425 - std::abs(std::sin(i * 0.4f)) * 14;
-        p.Line(rx, ry + 8, rx + rng.Range(-4, 4), ry - rng.Range(18, 40), 1.6f, H(0x5a6a2a));
+        const float height = rng.Range(18, 40), lean = rng.Range(-4, 4);
+        p.Line(rx, ry + 8, rx + lean, ry - height, 1.6f, H(0x5a6a2a));
         if (i % 4 == 0) {
             p.Ellipse(rx, ry - 30, 2, 6, H(0x6a3a1a));
         }
@@ -337,7 +342,8 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
             const float w = rng.Range(34, 52), h = rng.Range(28, 44);
             const float ground = hill(x + w / 2) + 30 + row * 58.0f;
             if (!(row == 0 && x > 200 && x < 330)) {
-                House(p, x, ground, w, h, walls[rng.Below(4)], roofs[rng.Below(3)], rng);
+                const Color roof = roofs[rng.Below(3)], wall = walls[rng.Below(4)];
+                House(p, x, ground, w, h, wall, roof, rng);
             }
             if (rng.Chance(0.4)) {
                 Cypress(p, x + w + 8, ground + 2, rng.Range(30, 46), H(0x2f5a2a));
@@ -405,8 +411,8 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     for (int i = 0; i < 120; ++i) {
         const float y = rng.Range(294, 478);
         const float w = 4 + (y - 290) * 0.12f;
-        p.Ellipse(rng.Range(150, 490), y, w, 0.9f + (y - 290) * 0.01f,
-                  H(0xf3c9a0, rng.Range(0.2f, 0.6f)));
+        const float alpha = rng.Range(0.2f, 0.6f), x = rng.Range(150, 490);
+        p.Ellipse(x, y, w, 0.9f + (y - 290) * 0.01f, H(0xf3c9a0, alpha));
     }
     // The cliff, in layered rock, with grass along its top.
     const std::vector<Vec2> cliff = {{-10, 480}, {-10, 250}, {40, 238},  {120, 244}, {170, 262},
@@ -446,8 +452,8 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     p.Polygon({{250, 340}, {280, 340}, {276, 346}, {254, 346}}, H(0x6a3a2a));
     p.Polygon({{264, 338}, {264, 310}, {282, 336}}, H(0xf4efe6));
     for (int i = 0; i < 6; ++i) {
-        Bird(p, 150 + i * 40.0f + rng.Range(-10, 10), 20 + rng.Range(0, 30), rng.Range(8, 12),
-             H(0xd8e0f0, 0.8f));
+        const float span = rng.Range(8, 12), dy = rng.Range(0, 30), dx = rng.Range(-10, 10);
+        Bird(p, 150 + i * 40.0f + dx, 20 + dy, span, H(0xd8e0f0, 0.8f));
     }
     for (int i = 0; i < 6; ++i) {
         p.Circle(112 + i * 7.0f, 352 - (i % 2) * 5.0f, 3, i % 2 ? H(0xf4d03f) : H(0xf0f0f0));
@@ -466,7 +472,8 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     // Rocks and foam at the cliff's foot.
     for (int i = 0; i < 6; ++i) {
         const float x = 220 + i * 40.0f + rng.Range(-10, 10), y = 410 + i * 12.0f;
-        p.Ellipse(x, y, rng.Range(14, 26), rng.Range(8, 14), H(0x3f352f));
+        const float ry = rng.Range(8, 14), rx = rng.Range(14, 26);
+        p.Ellipse(x, y, rx, ry, H(0x3f352f));
         p.Ellipse(x, y + 6, rng.Range(20, 30), 3, H(0xe8f0f6, 0.8f), 2);
     }
     // The lighthouse with its beam.
@@ -499,7 +506,8 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     p.Rect(lx + 22, base - 26, 40, 26, H(0xe8e0d0));
     p.Polygon({{lx + 18, base - 26}, {lx + 42, base - 42}, {lx + 66, base - 26}}, H(0x8e3a2c));
     for (int i = 0; i < 6; ++i) {
-        Bird(p, rng.Range(240, 460), rng.Range(60, 200), rng.Range(8, 16), H(0x1f2a3a, 0.8f));
+        const float span = rng.Range(8, 16), y = rng.Range(60, 200), x = rng.Range(240, 460);
+        Bird(p, x, y, span, H(0x1f2a3a, 0.8f));
     }
     FinishPainting(p, static_cast<std::uint32_t>(rng.Next()), 0.06f, 0.2f);
 }
@@ -742,8 +750,9 @@ void PaintHarbourDawn(Painter& p, Rng& rng) {
         p.Target().Draw(layer, 0, 0);
     }
     for (int i = 0; i < 70; ++i) {
-        p.Ellipse(rng.Range(0, 480), rng.Range(265, 478), rng.Range(5, 18), 0.9f,
-                  H(0xfbd9a0, rng.Range(0.2f, 0.6f)));
+        const float alpha = rng.Range(0.2f, 0.6f), rx = rng.Range(5, 18);
+        const float y = rng.Range(265, 478), x = rng.Range(0, 480);
+        p.Ellipse(x, y, rx, 0.9f, H(0xfbd9a0, alpha));
     }
     // A wooden pier along the bottom left, buoys and crates afloat.
     p.Polygon({{-10, 452}, {170, 430}, {176, 444}, {-10, 470}}, H(0x7a5030));
@@ -773,7 +782,8 @@ void PaintHarbourDawn(Painter& p, Rng& rng) {
     p.Line(300, 461, 326, 461, 2, H(0x6a4020));
     p.Rect(340, 462, 18, 12, H(0x8a5a2a), 2);
     for (int i = 0; i < 9; ++i) {
-        Bird(p, rng.Range(20, 460), rng.Range(20, 170), rng.Range(8, 15), H(0x3a2a4a));
+        const float span = rng.Range(8, 15), y = rng.Range(20, 170), x = rng.Range(20, 460);
+        Bird(p, x, y, span, H(0x3a2a4a));
     }
     Bird(p, 160, 40, 18, H(0x3a2a4a));
     Bird(p, 184, 28, 14, H(0x3a2a4a));
@@ -791,7 +801,8 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
         H(0xd8c8f0, 0.12f), 30);
     for (int i = 0; i < 260; ++i) {
         const float x = rng.Range(0, 480), y = 220 - x * 0.42f + rng.Bell() * 30;
-        p.Circle(x, y, rng.Range(0.5f, 1.2f), H(0xfff6ea, rng.Range(0.3f, 0.8f)));
+        const float alpha = rng.Range(0.3f, 0.8f), r = rng.Range(0.5f, 1.2f);
+        p.Circle(x, y, r, H(0xfff6ea, alpha));
     }
     p.Line(60, 60, 150, 96, 1.5f, H(0xffffff, 0.7f));
     p.Line(400, 40, 450, 52, 1.2f, H(0xffffff, 0.6f));
@@ -819,8 +830,9 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     p.Circle(440, 30, 16, H(0xffd8a0, 0.2f), 10);
     // Thin clouds drifting over the top of the sky.
     for (int i = 0; i < 7; ++i) {
-        p.Ellipse(rng.Range(0, 480), rng.Range(10, 90), rng.Range(50, 110), rng.Range(3, 6),
-                  H(0x9a6aa8, 0.45f), 4);
+        const float ry = rng.Range(3, 6), rx = rng.Range(50, 110);
+        const float y = rng.Range(10, 90), x = rng.Range(0, 480);
+        p.Ellipse(x, y, rx, ry, H(0x9a6aa8, 0.45f), 4);
     }
     // Mesas and buttes standing along the horizon.
     const float mesas[5][3] = {
@@ -895,8 +907,9 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     cactus(410, 400, 70);
     cactus(250, 350, 34);
     for (int i = 0; i < 8; ++i) {
-        p.Ellipse(rng.Range(0, 480), rng.Range(420, 478), rng.Range(6, 14), rng.Range(3, 7),
-                  H(0x5a3a3a));
+        const float ry = rng.Range(3, 7), rx = rng.Range(6, 14);
+        const float y = rng.Range(420, 478), x = rng.Range(0, 480);
+        p.Ellipse(x, y, rx, ry, H(0x5a3a3a));
     }
     FinishPainting(p, static_cast<std::uint32_t>(rng.Next()), 0.06f, 0.15f);
 }
@@ -969,7 +982,8 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         if (x > 150 && x < 330) {
             continue;
         }
-        snowyFir(x, mid(x) + rng.Range(0, 20), rng.Range(40, 80));
+        const float height = rng.Range(40, 80), drop = rng.Range(0, 20);
+        snowyFir(x, mid(x) + drop, height);
     }
     p.Rect(300, 236, 18, 16, H(0x7a7a9a));
     p.Polygon({{298, 236}, {309, 214}, {320, 236}}, H(0x5a5a7a));
@@ -1056,8 +1070,9 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     p.Line(206, 450, 216, 458, 2.5f, H(0x5a3a2a));
     // Falling snow over everything.
     for (int i = 0; i < 260; ++i) {
-        p.Circle(rng.Range(0, 480), rng.Range(0, 480), rng.Range(0.8f, 2.6f),
-                 H(0xffffff, rng.Range(0.5f, 0.95f)));
+        const float alpha = rng.Range(0.5f, 0.95f), r = rng.Range(0.8f, 2.6f);
+        const float y = rng.Range(0, 480), x = rng.Range(0, 480);
+        p.Circle(x, y, r, H(0xffffff, alpha));
     }
     FinishPainting(p, static_cast<std::uint32_t>(rng.Next()), 0.05f, 0.2f);
 }
@@ -1181,8 +1196,9 @@ void PaintCityLights(Painter& p, Rng& rng) {
         p.Circle(lx, ly, 8, lanterns[i % 4].WithAlpha(0.25f), 5);
     }
     for (int i = 0; i < 110; ++i) {
-        p.Ellipse(rng.Range(0, 480), rng.Range(336, 418), 1.2f, rng.Range(2, 6),
-                  H(0xffd56a, rng.Range(0.2f, 0.6f)));
+        const float alpha = rng.Range(0.2f, 0.6f), ry = rng.Range(2, 6);
+        const float y = rng.Range(336, 418), x = rng.Range(0, 480);
+        p.Ellipse(x, y, 1.2f, ry, H(0xffd56a, alpha));
     }
     // The promenade in front: railing, lamps, trees, benches and a few walkers.
     p.Fill(
@@ -1242,8 +1258,8 @@ void PaintIslandAfternoon(Painter& p, Rng& rng) {
         });
     for (int i = 0; i < 150; ++i) {
         const float y = rng.Range(244, 478);
-        p.Ellipse(rng.Range(0, 480), y, 3 + (y - 240) * 0.06f, 0.8f + (y - 240) * 0.004f,
-                  H(0xffffff, rng.Range(0.25f, 0.6f)));
+        const float alpha = rng.Range(0.25f, 0.6f), x = rng.Range(0, 480);
+        p.Ellipse(x, y, 3 + (y - 240) * 0.06f, 0.8f + (y - 240) * 0.004f, H(0xffffff, alpha));
     }
     // A far island, a rock with foam, and a leaping dolphin.
     p.Ellipse(420, 246, 60, 8, H(0x4a8a6a));
@@ -1296,7 +1312,8 @@ void PaintIslandAfternoon(Painter& p, Rng& rng) {
     p.Polygon({{416, 310}, {416, 356}, {394, 356}}, H(0xf0f0f0));
     p.Line(418, 298, 418, 360, 2, H(0x4a3a2a));
     for (int i = 0; i < 5; ++i) {
-        Bird(p, rng.Range(40, 360), rng.Range(40, 200), rng.Range(8, 14), H(0x2a3a4a));
+        const float span = rng.Range(8, 14), y = rng.Range(40, 200), x = rng.Range(40, 360);
+        Bird(p, x, y, span, H(0x2a3a4a));
     }
     // Foreground: ripples and a few shells on a sand strip.
     p.Fill(

@@ -455,8 +455,9 @@ void PaintRibbons(Painter& p, Rng& rng) {
     }
     // Sparks of light between the bands.
     for (int i = 0; i < 40; ++i) {
-        p.Circle(rng.Range(0, 480), rng.Range(0, 480), rng.Range(1, 2.5f),
-                 H(0xfff3d0, rng.Range(0.4f, 0.9f)));
+        const float alpha = rng.Range(0.4f, 0.9f), r = rng.Range(1, 2.5f);
+        const float y = rng.Range(0, 480), x = rng.Range(0, 480);
+        p.Circle(x, y, r, H(0xfff3d0, alpha));
     }
     FinishPainting(p, 2009, 0.07f, 0.2f);
 }
@@ -465,7 +466,8 @@ void PaintRainbowArcs(Painter& p, Rng& rng) {
     p.FillAll(Gradient({H(0xe7a06e), H(0xcf6e48), H(0xa9472f)}, 0, 0, 0, 480));
     // Dots sown over the ground.
     for (int i = 0; i < 70; ++i) {
-        p.Circle(rng.Range(0, 480), rng.Range(0, 480), rng.Range(2, 4), H(0xf6dcc0, 0.5f));
+        const float r = rng.Range(2, 4), y = rng.Range(0, 480), x = rng.Range(0, 480);
+        p.Circle(x, y, r, H(0xf6dcc0, 0.5f));
     }
     const Color bands[6] = {H(0xf1c76b), H(0xf2b5a0), H(0x9bb89a),
                             H(0x3d8c8c), H(0xb24a34), H(0xf4e6cf)};
@@ -512,8 +514,8 @@ void PaintRainbowArcs(Painter& p, Rng& rng) {
         H(0x6d2c22));
     // Along the top: a flock, small clouds and four-pointed sparkles.
     for (int i = 0; i < 6; ++i) {
-        Bird(p, 200 + i * 45.0f + rng.Range(-10, 10), 30 + rng.Range(-10, 20), rng.Range(10, 16),
-             H(0x6d2c22));
+        const float span = rng.Range(10, 16), dy = rng.Range(-10, 20), dx = rng.Range(-10, 10);
+        Bird(p, 200 + i * 45.0f + dx, 30 + dy, span, H(0x6d2c22));
     }
     for (int i = 0; i < 3; ++i) {
         const float cx = 230 + i * 110.0f, cy = 95 + (i % 2) * 25.0f;
@@ -588,9 +590,9 @@ void PaintKoiPond(Painter& p, Rng& rng) {
         const float t = rng.Range(0.0f, 1.0f);
         const float x = left ? rng.Range(-20, 30) : t * 480,
                     y = left ? t * 480 : rng.Range(455, 500);
-        p.Ellipse(x, y, rng.Range(14, 28), rng.Range(10, 18),
-                  Mix(H(0x9a9488), H(0x6a6a60), static_cast<float>(rng.Unit()))
-                      .Shade(rng.Range(-0.2f, 0.15f)));
+        const float mix = static_cast<float>(rng.Unit()), shade = rng.Range(-0.2f, 0.15f);
+        const float ry = rng.Range(10, 18), rx = rng.Range(14, 28);
+        p.Ellipse(x, y, rx, ry, Mix(H(0x9a9488), H(0x6a6a60), mix).Shade(shade));
     }
     p.Fill(
         p.All(), [](float x, float y) { return std::abs((x - y) * 0.7071f - 260) - 26; },
@@ -691,7 +693,8 @@ void PaintKoiPond(Painter& p, Rng& rng) {
         }
     }
     for (int i = 0; i < 30; ++i) {
-        p.Ellipse(rng.Range(30, 460), rng.Range(20, 450), 3, 2, H(0xf6c0d0, 0.8f));
+        const float y = rng.Range(20, 450), x = rng.Range(30, 460);
+        p.Ellipse(x, y, 3, 2, H(0xf6c0d0, 0.8f));
     }
     FinishPainting(p, 2017, 0.05f, 1.2f);
 }

@@ -7,6 +7,12 @@ namespace assetgen {
 
 // SplitMix64. The standard library's distributions differ between implementations, so every
 // mapping to a range is done here to keep the generated files identical everywhere.
+//
+// Take every value in a statement of its own, never two in the arguments of one call: the order
+// in which a call's arguments are evaluated is the compiler's choice (gcc and clang differ), and
+// the pictures must come out the same from either. The painters that once took their values in
+// the arguments now take them last argument first, the order gcc used, so that the pictures
+// stayed as they were.
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
