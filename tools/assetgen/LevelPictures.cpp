@@ -66,34 +66,43 @@ Canvas Resolved(const Canvas& picture, const LevelSpec& level, TextPainter& text
 
 // Writes the pieces and the solution picture; returns the painting at carousel size for the
 // menu pictures, or an empty canvas when they are not wanted.
-Canvas GenerateGamePictures(AssetTree& tree, const LevelSpec& level, int index) {
+Canvas GenerateGamePictures(AssetTree& tree, const LevelSpec& level, int index, float density) {
     const std::string folder = Folder(index);
-    const bool wantMenu = tree.WantsAnyUnder(MenuKey(index, "_"));
+    const bool wantMenu = density == 1.0f && tree.WantsAnyUnder(MenuKey(index, "_"));
     if (!tree.WantsAnyUnder(folder + "/") && !wantMenu) {
         return {};
     }
-    const Canvas picture = PaintLevel(level, index);
+    const Canvas picture = PaintLevel(level, index, density);
     const int n = level.boardSize;
-    const int piece = PieceSize(n);
+    const int piece = PieceSize(n, density);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             // Column i, row j.
             const std::string key = folder + "/k" + std::to_string(i + 1) + std::to_string(j + 1);
             if (tree.Wants(key)) {
-                tree.Png(key, picture.Crop(i * piece, j * piece, piece, piece));
+                tree.Png(key, picture.Crop(i * piece, j * piece, piece, piece), PieceSize(n),
+                         PieceSize(n));
             }
         }
     }
     if (tree.Wants(folder + "/preview")) {
-        tree.Png(folder + "/preview", picture.Resized(kPreviewSize, kPreviewSize));
+        const int side = static_cast<int>(std::lround(kPreviewSize * density));
+        tree.Png(folder + "/preview", picture.Resized(side, side), kPreviewSize, kPreviewSize);
     }
     return wantMenu ? picture.Resized(kCarouselPicture, kCarouselPicture) : Canvas{};
 }
 
 }  // namespace
 
-Canvas PaintLevel(const LevelSpec& level, int index) {
-    const int side = level.boardSize * PieceSize(level.boardSize);
+int PieceSize(int boardSize, float density) {
+    if (density == 1.0f) {
+        return PieceSize(boardSize);
+    }
+    return static_cast<int>(std::lround(density * kDesignWidth / boardSize));
+}
+
+Canvas PaintLevel(const LevelSpec& level, int index, float density) {
+    const int side = level.boardSize * PieceSize(level.boardSize, density);
     Canvas canvas(side, side, kBlack);
     Painter painter(canvas, static_cast<float>(side) / kDesignWidth);
     Rng rng(1000 + 7919ull * index);
@@ -102,13 +111,16 @@ Canvas PaintLevel(const LevelSpec& level, int index) {
 }
 
 void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
-                           int threads) {
+                           int threads, float density) {
     // Paint in parallel; SDL_ttf is not thread-safe, so the menu pictures, which carry text, are
     // drawn afterwards on this thread.
     std::vector<Canvas> small(levels.size());
     ParallelFor(levels.size(), threads, [&](size_t i) {
-        small[i] = GenerateGamePictures(tree, levels[i], static_cast<int>(i));
+        small[i] = GenerateGamePictures(tree, levels[i], static_cast<int>(i), density);
     });
+    if (density != 1.0f) {
+        return;
+    }
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
         if (tree.Wants(MenuKey(index, "_stucked"))) {

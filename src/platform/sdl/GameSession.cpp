@@ -20,7 +20,7 @@ constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/dejavu/Deja
 GameSession::GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log)
     : m_options(options),
       m_log(log),
-      m_resources(assetsRoot, log),
+      m_resources(assetsRoot, log, static_cast<float>(options.screenWidth) / 480.0f),
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
@@ -34,6 +34,10 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     m_engine.RegisterScene(kGameSceneName, BuildGameScene);
     m_engine.AddStateContributor(
         [this](nlohmann::json& state) { state["urls"] = m_app.TakeOpenedUrls(); });
+    m_engine.AddStateContributor([this](nlohmann::json& state) {
+        state["pictures"] = {{"density", m_resources.Pictures().Density()},
+                             {"folder", m_resources.Pictures().Folder()}};
+    });
     m_ads.AttachTo(m_engine);
     m_analytics.AttachTo(m_engine);
 }

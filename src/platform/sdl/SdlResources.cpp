@@ -32,22 +32,34 @@ std::optional<std::string> SdlResources::FindFile(
     return std::nullopt;
 }
 
-std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path) {
-    const auto file = FindFile(path, {".png", ".jpg"});
-    if (!file) {
-        return nullptr;
-    }
-    SdlPtr<SDL_Surface> loaded(IMG_Load(file->c_str()));
+SdlPtr<SDL_Surface> SdlResources::DecodeSurface(const std::string& file) {
+    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
     if (!loaded) {
-        m_log.Write("cannot load the picture \"" + *file + "\": " + IMG_GetError());
+        m_log.Write("cannot load the picture \"" + file + "\": " + IMG_GetError());
         return nullptr;
     }
     SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
-        m_log.Write("cannot convert the picture \"" + *file + "\": " + SDL_GetError());
+        m_log.Write("cannot convert the picture \"" + file + "\": " + SDL_GetError());
+    }
+    return rgba;
+}
+
+std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path) {
+    // The chosen set's picture, reported at its 1× size; a picture the set lacks, or one that
+    // cannot be read there, comes from the 1× tree.
+    if (const auto size = m_pictures.SizeAt1x(path)) {
+        const auto file = FindFile(m_pictures.Folder() + "/" + path, {".png", ".jpg"});
+        if (auto dense = file ? DecodeSurface(*file) : nullptr) {
+            return std::make_unique<SdlTexture>(path, std::move(dense), size->first, size->second);
+        }
+    }
+    const auto file = FindFile(path, {".png", ".jpg"});
+    if (!file) {
         return nullptr;
     }
-    return std::make_unique<SdlTexture>(path, std::move(rgba));
+    auto rgba = DecodeSurface(*file);
+    return rgba ? std::make_unique<SdlTexture>(path, std::move(rgba)) : nullptr;
 }
 
 const Texture* SdlResources::LoadTexture(const std::string& path) {
