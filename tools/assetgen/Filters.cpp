@@ -47,7 +47,7 @@ void BoxPass(std::vector<Px>& line, int r) {
 }  // namespace
 
 void Blur(Canvas& c, float radius) {
-    const int r = std::max(0, static_cast<int>(std::lround(radius / 1.7f)));
+    const int r = std::max(0, static_cast<int>(std::lround(radius * c.Density() / 1.7f)));
     if (r == 0) {
         return;
     }
@@ -102,6 +102,7 @@ void Grain(Canvas& c, std::uint32_t seed, float amount) {
 
 void BrushTexture(Canvas& c, std::uint32_t seed, float amount, float scale, float angle) {
     const Noise noise(seed);
+    scale *= c.Density();
     const float ca = std::cos(angle), sa = std::sin(angle);
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {

@@ -7,9 +7,9 @@
 
 namespace assetgen {
 
-Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed,
-                     const FaceContent& content) {
-    Canvas c(w, h);
+Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed, const FaceContent& content,
+                     float density) {
+    Canvas c(w, h, kClear, density);
     Painter p(c);
     const float depth = look.depth > 0 ? look.depth : std::max(3.0f, std::round(h * 0.08f));
     const float r = std::min(look.radius, h * 0.45f);

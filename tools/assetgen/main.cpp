@@ -136,12 +136,13 @@ std::string FontNotice(const fs::path& copyright) {
 }
 
 // The denser picture sets asked for, each a folder of its own beside the 1× tree.
-void GenerateDenserSets(const Options& o, assetgen::TextPainter& text) {
+// threads paint that many levels at once.
+void GenerateDenserSets(const Options& o, assetgen::TextPainter& text, int threads) {
     for (const auto& [density, folder] : kDenserSets) {
         if (Has(o.sets, density)) {
             assetgen::AssetTree set(o.out / folder, o.only);
-            assetgen::GenerateLevelPictures(set, text, assetgen::Levels(),
-                                            std::max(1, o.threads - 1), density);
+            assetgen::GenerateLevelPictures(set, text, assetgen::Levels(), threads, density);
+            assetgen::GenerateGamePictures(set, text, density);
             set.Text("sizes.json", set.SizesJson(density));
         }
     }
@@ -153,7 +154,7 @@ void Generate(const Options& o) {
                                (o.fontDir / "DejaVuSans-Bold.ttf").string());
     const auto& levels = assetgen::Levels();
     if (!Has(o.sets, 1.0f)) {
-        GenerateDenserSets(o, text);
+        GenerateDenserSets(o, text, o.threads);
         return;
     }
     if (tree.Wants("xml/levels")) {
@@ -172,7 +173,7 @@ void Generate(const Options& o) {
         assetgen::GenerateGamePictures(tree, text);
         assetgen::GenerateMenuPictures(tree, text, levels);
         assetgen::GenerateEffects(tree);
-        GenerateDenserSets(o, text);
+        GenerateDenserSets(o, text, std::max(1, o.threads - 1));
     } catch (...) {
         songs.join();
         throw;
