@@ -20,13 +20,15 @@ const std::string kPictures = "Menu/LevelsPage/LevelsPictures/";
 const std::string kOther = "OtherGames/";
 
 // The deep plum wall every menu window stands on.
-Canvas Wall() {
-    Canvas c(kBackgroundWidth, kBackgroundHeight);
+Canvas Wall(float d = 1.0f) {
+    Canvas c(kBackgroundWidth, kBackgroundHeight, kClear, d);
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x463954), Color::Hex(0x2f273a), Color::Hex(0x1e1926)}, 0, 0, 0,
                        kBackgroundHeight));
     const Noise cloud(71), fine(72);
-    c.MapColor([&](int x, int y, Color col) {
+    c.MapColor([&](int px, int py, Color col) {
+        // The cloud is laid out in design pixels, the same at every density.
+        const float x = px / d, y = py / d;
         return col.Shade(0.07f * cloud.Fractal(x * 0.005f, y * 0.005f, 4) +
                          0.025f * fine.At(x * 0.35f, y * 0.35f));
     });
@@ -96,20 +98,23 @@ Canvas MainBackground(TextPainter& text, const std::vector<Canvas>& gallery) {
     return c;
 }
 
-Canvas IconButton(bool on, bool sound) {
+Canvas IconButton(bool on, bool sound, float d) {
     ButtonLook look = on ? TealButton() : ButtonLook{ui::kGrey, ui::kGrey.Shade(-0.55f), 14};
     look.depth = 4;
-    return ButtonPicture(kSwitch, kSwitch, look, false, [&](Canvas& c, float cx, float cy) {
-        Painter p(c);
-        if (sound) {
-            icon::Speaker(p, cx, cy, 30, ui::kCream, on);
-        } else {
-            icon::Note(p, cx, cy, 28, ui::kCream, on);
-        }
-    });
+    return ButtonPicture(
+        kSwitch, kSwitch, look, false,
+        [&](Canvas& c, float cx, float cy) {
+            Painter p(c);
+            if (sound) {
+                icon::Speaker(p, cx, cy, 30, ui::kCream, on);
+            } else {
+                icon::Note(p, cx, cy, 28, ui::kCream, on);
+            }
+        },
+        d);
 }
 
-Canvas PlayButton(TextPainter& text, bool pressed) {
+Canvas PlayButton(TextPainter& text, bool pressed, float d) {
     return ButtonPicture(
         kMenuButtonWidth, kMenuButtonHeight, CoralButton(), pressed,
         [&](Canvas& c, float cx, float cy) {
@@ -119,11 +124,12 @@ Canvas PlayButton(TextPainter& text, bool pressed) {
             text.DrawCentered(c, "Play", tx + 16, cy + 1.5f,
                               {32, true, ui::kCoralDark.Shade(-0.3f).WithAlpha(0.5f)});
             text.DrawCentered(c, "Play", tx + 16, cy, {32, true, ui::kCream});
-        });
+        },
+        d);
 }
 
-Canvas LevelsBackground(TextPainter& text) {
-    Canvas c = Wall();
+Canvas LevelsBackground(TextPainter& text, float d) {
+    Canvas c = Wall(d);
     Painter p(c);
     text.DrawCentered(c, "Choose a painting", 240, 48, {28, true, ui::kGold});
     p.Line(120, 78, 360, 78, 1.5f, ui::kGold.WithAlpha(0.5f));
@@ -133,9 +139,9 @@ Canvas LevelsBackground(TextPainter& text) {
     return c;
 }
 
-Canvas LevelButton(const char* kind) {
+Canvas LevelButton(const char* kind, float d) {
     const std::string k = kind;
-    Canvas c(kLevelButton, kLevelButton);
+    Canvas c(kLevelButton, kLevelButton, kClear, d);
     Painter p(c);
     const float s = kLevelButton;
     Color face = ui::kSurfaceLight.Shade(0.1f), rim = ui::kGold;
@@ -163,8 +169,8 @@ Canvas LevelButton(const char* kind) {
     return c;
 }
 
-Canvas LockedPicture(TextPainter& text) {
-    Canvas c(kCarouselPicture, kCarouselPicture);
+Canvas LockedPicture(TextPainter& text, float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, kClear, d);
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x6c6680), Color::Hex(0x3e384b)}, 0, 0, 0, kCarouselPicture));
     for (float x = -360; x < 360; x += 18) {
@@ -178,8 +184,8 @@ Canvas LockedPicture(TextPainter& text) {
     return c;
 }
 
-Canvas ComingSoonPicture(TextPainter& text) {
-    Canvas c(kCarouselPicture, kCarouselPicture);
+Canvas ComingSoonPicture(TextPainter& text, float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, kClear, d);
     Painter p(c);
     // A bare canvas on an easel, the picture only sketched.
     p.FillAll(Gradient({Color::Hex(0xefe4cf), Color::Hex(0xd8c8aa)}, 0, 0, 0, kCarouselPicture));
@@ -205,8 +211,8 @@ Canvas ComingSoonPicture(TextPainter& text) {
     return c;
 }
 
-Canvas LoadingMask(TextPainter& text) {
-    Canvas c(kCarouselPicture, kCarouselPicture, ui::kInk.WithAlpha(0.62f));
+Canvas LoadingMask(TextPainter& text, float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, ui::kInk.WithAlpha(0.62f), d);
     Painter p(c);
     p.Fill(Bounds::Around(180, 165, 40), sd::Ring(180, 165, 28, 34), ui::kCream.WithAlpha(0.25f));
     p.Fill(Bounds::Around(180, 165, 40),
@@ -220,9 +226,9 @@ Canvas LoadingMask(TextPainter& text) {
 // The frame drawn over a carousel picture. Its hole matches the picture exactly in the first
 // variant's geometry (offset 40, 25, enlarged by 65); the other variants' smaller frame rectangle
 // (offset 22, 3, enlarged by 30) lets the frame's inner band overlap the picture's edge a little.
-Canvas CarouselFrame() {
+Canvas CarouselFrame(float d) {
     const float s = kCarouselFrame;
-    Canvas c(kCarouselFrame, kCarouselFrame);
+    Canvas c(kCarouselFrame, kCarouselFrame, kClear, d);
     Painter p(c);
     // The frame proper spans x 15 … 425, y 0 … 410; its shadow falls to the lower left.
     p.Rect(2, 14, s - 17, s - 17, kBlack.WithAlpha(0.45f), 6);
@@ -239,16 +245,17 @@ Canvas CarouselFrame() {
     p.Fill(p.All(), sd::Subtract(sd::Box(26, 11, 388, 388, 2), sd::Box(28, 13, 384, 384, 2)),
            Color::Hex(0xfbe7a8, 0.6f));
     // The hole: nothing of the shadow may darken the picture.
-    for (int y = 25; y < 385; ++y) {
-        for (int x = 40; x < 400; ++x) {
+    auto pixel = [d](float design) { return static_cast<int>(std::lround(design * d)); };
+    for (int y = pixel(25); y < pixel(385); ++y) {
+        for (int x = pixel(40); x < pixel(400); ++x) {
             c.At(x, y) = Px{};
         }
     }
     return c;
 }
 
-Canvas ResolvedShine() {
-    Canvas c(kCarouselPicture, kCarouselPicture);
+Canvas ResolvedShine(float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, kClear, d);
     Painter p(c);
     p.Circle(180, 180, 170, ui::kGold.WithAlpha(0.35f), 120);
     for (int i = 0; i < 12; ++i) {
@@ -295,43 +302,51 @@ Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting) 
 
 }  // namespace
 
-void GenerateMenuPictures(AssetTree& tree, TextPainter& text,
-                          const std::vector<LevelSpec>& levels) {
+void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
+                          float d) {
     auto put = [&](const std::string& key, auto make) {
         if (tree.Wants(key)) {
-            tree.Png(key, make());
+            const Canvas picture = make();
+            tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
         }
     };
+    put(kMain + "play_puszczony", [&] { return PlayButton(text, false, d); });
+    put(kMain + "play_wcisniety", [&] { return PlayButton(text, true, d); });
+    put(kMain + "checkOther_puszczony", [&] {
+        return LabelButton(text, kMenuButtonWidth, kMenuButtonHeight, TealButton(), false,
+                           "Other puzzles", 24, d);
+    });
+    put(kMain + "checkOther_wcisniety", [&] {
+        return LabelButton(text, kMenuButtonWidth, kMenuButtonHeight, TealButton(), true,
+                           "Other puzzles", 24, d);
+    });
+    put(kMain + "przycisk_wlaczonego_dzwieku_puszczony", [&] { return IconButton(true, true, d); });
+    put(kMain + "przycisk_wylaczonego_dzwieku_puszczony",
+        [&] { return IconButton(false, true, d); });
+    put(kMain + "przycisk_wlaczonego_muzyki_puszczony", [&] { return IconButton(true, false, d); });
+    put(kMain + "przycisk_wylaczonego_muzyki_puszczony",
+        [&] { return IconButton(false, false, d); });
+
+    put(kLevels + "bgd", [&] { return LevelsBackground(text, d); });
+    for (const char* kind : {"unactive", "resolved", "unresolved"}) {
+        put(kLevels + "LevelsBtns/btn_" + kind, [&] { return LevelButton(kind, d); });
+    }
+    put(kPictures + "level_locked", [&] { return LockedPicture(text, d); });
+    put(kPictures + "level_unactive", [&] { return ComingSoonPicture(text, d); });
+    put(kPictures + "mask_loading", [&] { return LoadingMask(text, d); });
+    put(kPictures + "picture_shadow", [&] { return CarouselFrame(d); });
+    put(kPictures + "picture_shining_resolved", [&] { return ResolvedShine(d); });
+    if (d != 1.0f) {
+        // The pictures composed of other pictures (the splash, the main menu's gallery wall, the
+        // other games' cards) are drawn at 1× only so far.
+        return;
+    }
     auto painting = [&](int level) { return PaintLevel(levels[level], level).Resized(480, 480); };
     put("SplashScreenImage", [&] { return SplashScreen(text, painting(0)); });
     put(kMain + "menu", [&] {
         return MainBackground(text, {painting(6).Resized(240, 240), painting(0).Resized(300, 300),
                                      painting(1).Resized(200, 200)});
     });
-    put(kMain + "play_puszczony", [&] { return PlayButton(text, false); });
-    put(kMain + "play_wcisniety", [&] { return PlayButton(text, true); });
-    put(kMain + "checkOther_puszczony", [&] {
-        return LabelButton(text, kMenuButtonWidth, kMenuButtonHeight, TealButton(), false,
-                           "Other puzzles", 24);
-    });
-    put(kMain + "checkOther_wcisniety", [&] {
-        return LabelButton(text, kMenuButtonWidth, kMenuButtonHeight, TealButton(), true,
-                           "Other puzzles", 24);
-    });
-    put(kMain + "przycisk_wlaczonego_dzwieku_puszczony", [] { return IconButton(true, true); });
-    put(kMain + "przycisk_wylaczonego_dzwieku_puszczony", [] { return IconButton(false, true); });
-    put(kMain + "przycisk_wlaczonego_muzyki_puszczony", [] { return IconButton(true, false); });
-    put(kMain + "przycisk_wylaczonego_muzyki_puszczony", [] { return IconButton(false, false); });
-
-    put(kLevels + "bgd", [&] { return LevelsBackground(text); });
-    for (const char* kind : {"unactive", "resolved", "unresolved"}) {
-        put(kLevels + "LevelsBtns/btn_" + kind, [&] { return LevelButton(kind); });
-    }
-    put(kPictures + "level_locked", [&] { return LockedPicture(text); });
-    put(kPictures + "level_unactive", [&] { return ComingSoonPicture(text); });
-    put(kPictures + "mask_loading", [&] { return LoadingMask(text); });
-    put(kPictures + "picture_shadow", [] { return CarouselFrame(); });
-    put(kPictures + "picture_shining_resolved", [] { return ResolvedShine(); });
 
     // Two other apps of the same studio, three and five pictures.
     const Promo promos[8] = {

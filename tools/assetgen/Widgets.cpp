@@ -41,13 +41,16 @@ Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed, const F
 }
 
 Canvas LabelButton(TextPainter& text, int w, int h, const ButtonLook& look, bool pressed,
-                   const std::string& label, int fontSize) {
-    return ButtonPicture(w, h, look, pressed, [&](Canvas& c, float cx, float cy) {
-        const TextStyle shadow{fontSize, true, look.edge.WithAlpha(0.55f)};
-        text.DrawCentered(c, label, cx, cy + 1.5f, shadow);
-        text.DrawCentered(c, label, cx, cy,
-                          {fontSize, true, pressed ? ui::kCream.Shade(-0.1f) : ui::kCream});
-    });
+                   const std::string& label, int fontSize, float density) {
+    return ButtonPicture(
+        w, h, look, pressed,
+        [&](Canvas& c, float cx, float cy) {
+            const TextStyle shadow{fontSize, true, look.edge.WithAlpha(0.55f)};
+            text.DrawCentered(c, label, cx, cy + 1.5f, shadow);
+            text.DrawCentered(c, label, cx, cy,
+                              {fontSize, true, pressed ? ui::kCream.Shade(-0.1f) : ui::kCream});
+        },
+        density);
 }
 
 void PanelShape(Painter& p, float x, float y, float w, float h, float radius) {

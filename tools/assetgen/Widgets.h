@@ -51,7 +51,7 @@ Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed, const F
 
 // A button with a bold centred label.
 Canvas LabelButton(TextPainter& text, int w, int h, const ButtonLook& look, bool pressed,
-                   const std::string& label, int fontSize);
+                   const std::string& label, int fontSize, float density = 1.0f);
 
 // A dark rounded panel with a gold rim.
 void PanelShape(Painter& p, float x, float y, float w, float h, float radius);

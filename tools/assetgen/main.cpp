@@ -143,6 +143,7 @@ void GenerateDenserSets(const Options& o, assetgen::TextPainter& text, int threa
             assetgen::AssetTree set(o.out / folder, o.only);
             assetgen::GenerateLevelPictures(set, text, assetgen::Levels(), threads, density);
             assetgen::GenerateGamePictures(set, text, density);
+            assetgen::GenerateMenuPictures(set, text, assetgen::Levels(), density);
             set.Text("sizes.json", set.SizesJson(density));
         }
     }

@@ -189,10 +189,9 @@ TEST_P(PictureSetGeometryTest, EveryFrameIsDrawnAtTheSamePlacesFromEitherSet) {
     for (size_t i = 0; i < plain.frames.size(); ++i) {
         EXPECT_EQ(plain.frames[i], dense.frames[i]) << "frame " << i << " looked at";
     }
-    if (std::string(GetParam()) == "GameScene") {
-        // The level's pieces and solution picture came from the denser set.
-        EXPECT_GT(dense.densePictures, 0);
-    }
+    // Some of what was drawn came from the denser set: buttons and frames in the menu, pieces,
+    // the solution picture and the interface in the level.
+    EXPECT_GT(dense.densePictures, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PictureSetGeometryTest,
