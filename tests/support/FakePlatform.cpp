@@ -3,16 +3,10 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.h"
-#include "audio/SoundManager_SceneObject.h"
-#include "data/LevelsLockManager.h"
-#include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
-#include "game/GamePage.h"
-#include "menu/CLevelsWindow.h"
-#include "menu/CWindowsManager.h"
 #include "platform/Files.h"
+#include "support/ClassLevelState.h"
 
 namespace pellmark::test {
 
@@ -84,14 +78,7 @@ bool RecordingLog::Contains(const std::string& line) const {
 
 // The singletons hold services, sources and clips of the platform they were bound to.
 static void ResetSingletons() {
-    SoundManager::Reset();
-    SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
-    XML_Manager::Reset();
-    LevelsLockManager::Reset();
-    GamePage::selectedLevelId = 0;
-    GamePage::adsBannerHeight = 0.0f;
-    CWindowsManager::showWindowOnStart = EWindowName::SplashScreen;
-    CLevelsWindow::m_prevLevelIdOnScreen = -1;
+    ResetClassLevelState();
 }
 
 FakePlatform::FakePlatform(int screenWidth, int screenHeight, std::uint64_t seed)

@@ -7,17 +7,11 @@
 #include <optional>
 #include <sstream>
 
-#include "audio/SoundManager.h"
-#include "audio/SoundManager_SceneObject.h"
-#include "data/LevelsLockManager.h"
-#include "data/XML_Manager.h"
 #include "foundation/ScreenSize.h"
-#include "game/GamePage.h"
-#include "menu/CLevelsWindow.h"
-#include "menu/CWindowsManager.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlTestSupport.h"
+#include "support/ClassLevelState.h"
 #include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
@@ -27,14 +21,7 @@ namespace fs = std::filesystem;
 
 // The class-level state of the game, which a session leaves behind, starts fresh for the next.
 void ResetGameState() {
-    SoundManager::Reset();
-    SoundManager_SceneObject::SetCurrentSongProgress(0.0f);
-    XML_Manager::Reset();
-    LevelsLockManager::Reset();
-    GamePage::selectedLevelId = 0;
-    GamePage::adsBannerHeight = 0.0f;
-    CWindowsManager::showWindowOnStart = EWindowName::SplashScreen;
-    CLevelsWindow::m_prevLevelIdOnScreen = -1;
+    pellmark::test::ResetClassLevelState();
     ScreenSize::Reset();
 }
 
