@@ -41,6 +41,13 @@ Canvas::Canvas(int width, int height, Color fill, float density)
     m_designH = height;
 }
 
+Canvas Canvas::AtDensity(Canvas pixels, float density) {
+    pixels.m_density = density;
+    pixels.m_designW = static_cast<int>(std::lround(pixels.m_w / density));
+    pixels.m_designH = static_cast<int>(std::lround(pixels.m_h / density));
+    return pixels;
+}
+
 Color Canvas::Get(int x, int y) const {
     const Px& p = At(x, y);
     if (p.a <= 0.0f) {

@@ -20,6 +20,8 @@ public:
     // density × the size in pixels, rounded. Painters, text and filters that are handed it draw
     // in design pixels at that resolution.
     Canvas(int width, int height, Color fill, float density);
+    // The same pixels taken as drawn at a density, their design size rounded from it.
+    static Canvas AtDensity(Canvas pixels, float density);
 
     int Width() const { return m_w; }
     int Height() const { return m_h; }

@@ -31,8 +31,8 @@ int PieceSize(int boardSize, float density);
 Canvas PaintLevel(const LevelSpec& level, int index, float density = 1.0f);
 
 // "Images/diff_1/lvlN/..." and "Menu/LevelsPage/LevelsPictures/lvlN_...". threads > 1 paints
-// several levels at once; the files do not depend on it. A density above 1 writes the pieces and
-// the solution pictures of that set, each with its 1× size for the set's manifest.
+// several levels at once; the files do not depend on it. At a density above 1 each picture is drawn
+// at that density and written with its 1× size for the set's manifest.
 void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
                            int threads, float density = 1.0f);
 

@@ -67,7 +67,7 @@ void LevelBadge(Canvas& c, TextPainter& text, int boardSize, bool rotation, bool
     const float textW = static_cast<float>(text.Measure(label, style).first);
     const float h = 34;
     const float w = textW + 20 + (rotation ? 26 : 0) + (resolved ? 28 : 0);
-    const float x = c.Width() - 34 - w, y = c.Height() - 34 - h;
+    const float x = c.DesignWidth() - 34 - w, y = c.DesignHeight() - 34 - h;
     p.Fill({x, y, x + w, y + h}, sd::Box(x, y, w, h, h / 2), ui::kInk.WithAlpha(0.78f));
     p.Fill({x, y, x + w, y + h},
            sd::Subtract(sd::Box(x, y, w, h, h / 2),
