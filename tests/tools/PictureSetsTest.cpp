@@ -1,7 +1,8 @@
 // The denser picture sets: each manifest names exactly the pictures in its folder, with the size
 // each has in the 1× tree, so that the game lays every screen out alike whichever set it draws
 // from; the pictures hold density times as many pixels; every level's pieces and solution
-// picture are there; and a painting is drawn anew at the density, not enlarged.
+// picture are there; every picture the game asks for is there; and a painting is drawn anew at the
+// density, not enlarged.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,15 +64,11 @@ TEST_P(PictureSets, ManifestNamesEveryPictureOfTheFolderWithItsOneXSize) {
     EXPECT_EQ(files, listed);
 }
 
-TEST_P(PictureSets, HoldEveryLevelsPiecesAndSolutionPicture) {
+TEST_P(PictureSets, HoldEveryPictureTheGameAsksFor) {
     const auto pictures = Manifest()["pictures"];
-    for (size_t l = 0; l < ShippedLevels().size(); ++l) {
-        const int level = static_cast<int>(l), n = ShippedLevels()[l].boardSize;
-        EXPECT_TRUE(pictures.contains(LevelFolder(level) + "/preview")) << level;
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                EXPECT_TRUE(pictures.contains(PieceKey(level, i, j))) << PieceKey(level, i, j);
-            }
+    for (const auto& r : GameResources(ShippedLevels())) {
+        if (r.kind == ResourceKind::Picture) {
+            EXPECT_TRUE(pictures.contains(r.key)) << "missing: " << r.key;
         }
     }
 }

@@ -71,8 +71,9 @@ void Blur(Canvas& c, float radius) {
 }
 
 Canvas ShadowOf(const Canvas& c, float dx, float dy, float radius, Color color) {
-    Canvas s(c.Width(), c.Height());
-    const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
+    Canvas s = Canvas::AtDensity(Canvas(c.Width(), c.Height()), c.Density());
+    const int ox = static_cast<int>(std::lround(dx * c.Density()));
+    const int oy = static_cast<int>(std::lround(dy * c.Density()));
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
             const int sx = x - ox, sy = y - oy;

@@ -38,7 +38,8 @@ Canvas Wall(float d = 1.0f) {
 
 // A painting in a gilded frame with a soft shadow on the wall.
 void FramedPicture(Canvas& wall, const Canvas& picture, float x, float y, float size, float band) {
-    Canvas shadow(wall.Width(), wall.Height());
+    const float d = wall.Density();
+    Canvas shadow(wall.DesignWidth(), wall.DesignHeight(), kClear, d);
     Painter sp(shadow);
     sp.Rect(x - band + 6, y - band + 10, size + 2 * band, size + 2 * band, kBlack.WithAlpha(0.55f),
             4);
@@ -52,7 +53,7 @@ void FramedPicture(Canvas& wall, const Canvas& picture, float x, float y, float 
            Gradient({Color::Hex(0xf6dc94), ui::kGold, ui::kGoldDark, Color::Hex(0xd9ab55)}, x - o,
                     y - o, x + size + o, y + size + o));
     p.Rect(x - 3, y - 3, size + 6, size + 6, ui::kGoldDark.Shade(-0.3f));
-    wall.DrawScaled(picture, x, y, size, size);
+    wall.DrawScaled(picture, x * d, y * d, size * d, size * d);
 }
 
 void Title(Canvas& c, TextPainter& text, float cy, int size) {
@@ -60,20 +61,19 @@ void Title(Canvas& c, TextPainter& text, float cy, int size) {
     text.DrawCentered(c, "Pellmark", 240, cy, {size, true, ui::kGold});
 }
 
-Canvas SplashScreen(TextPainter& text, const Canvas& painting) {
-    Canvas c = Wall();
+Canvas SplashScreen(TextPainter& text, const Canvas& painting, float d) {
+    Canvas c = Wall(d);
+    auto pixels = [d](float design) { return static_cast<int>(std::lround(design * d)); };
     // The painting cut in nine, one piece lifted out and laid aside.
     const float size = 270, x0 = (480 - size) / 2, y0 = 215;
     FramedPicture(c, painting, x0, y0, size, 14);
     const float piece = size / 3;
     Painter p(c);
     p.Rect(x0 + piece * 2, y0 + piece, piece, piece, ui::kInk);
-    const Canvas lifted = painting.Resized(static_cast<int>(size), static_cast<int>(size))
-                              .Crop(static_cast<int>(piece * 2), static_cast<int>(piece),
-                                    static_cast<int>(piece), static_cast<int>(piece));
-    Canvas layer(480, 800);
-    layer.Draw(lifted.Rotated(0), static_cast<int>(x0 + size - 28),
-               static_cast<int>(y0 + size - 8));
+    const Canvas lifted = painting.Resized(pixels(size), pixels(size))
+                              .Crop(pixels(piece * 2), pixels(piece), pixels(piece), pixels(piece));
+    Canvas layer(480, 800, kClear, d);
+    layer.Draw(lifted.Rotated(0), pixels(x0 + size - 28), pixels(y0 + size - 8));
     c.Draw(ShadowOf(layer, 6, 10, 8, kBlack.WithAlpha(0.6f)), 0, 0);
     c.Draw(layer, 0, 0);
     Title(c, text, 120, 66);
@@ -82,8 +82,8 @@ Canvas SplashScreen(TextPainter& text, const Canvas& painting) {
     return c;
 }
 
-Canvas MainBackground(TextPainter& text, const std::vector<Canvas>& gallery) {
-    Canvas c = Wall();
+Canvas MainBackground(TextPainter& text, const std::vector<Canvas>& gallery, float d) {
+    Canvas c = Wall(d);
     Painter p(c);
     // A gallery wall: three framed pictures over a dado rail.
     FramedPicture(c, gallery[0], 40, 250, 120, 9);
@@ -273,20 +273,23 @@ struct Promo {
     Color tint;
 };
 
-Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting) {
+Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting, float density) {
     const float w = kOtherGameWidth, h = kOtherGameHeight;
-    Canvas c(kOtherGameWidth, kOtherGameHeight);
+    const float k = density;
+    Canvas c(kOtherGameWidth, kOtherGameHeight, kClear, k);
     Painter p(c);
     p.Rect(0, 0, w, h, ui::kGoldDark.Shade(-0.4f), 16);
     p.Fill(p.All(), sd::Box(2, 2, w - 4, h - 4, 14),
            Gradient({promo.tint.Shade(0.1f), promo.tint.Shade(-0.45f)}, 0, 0, 0, h));
-    const Canvas art = painting.Resized(268, 268);
-    Canvas clipped(kOtherGameWidth, kOtherGameHeight);
-    clipped.Draw(art, 16, 16);
+    const int art268 = static_cast<int>(std::lround(268 * k));
+    const int art16 = static_cast<int>(std::lround(16 * k));
+    const Canvas art = painting.Resized(art268, art268);
+    Canvas clipped(kOtherGameWidth, kOtherGameHeight, kClear, k);
+    clipped.Draw(art, art16, art16);
     Painter cp(clipped);
-    // Round the picture's corners.
+    // Round the picture's corners: the distance to the rounded box, in pixels.
     clipped.MapColor([&](int x, int y, Color col) {
-        const float d = sd::Box(16, 16, 268, 268, 10)(x + 0.5f, y + 0.5f);
+        const float d = sd::Box(16, 16, 268, 268, 10)((x + 0.5f) / k, (y + 0.5f) / k) * k;
         return col.WithAlpha(col.a * std::clamp(0.5f - d, 0.0f, 1.0f));
     });
     c.Draw(clipped, 0, 0);
@@ -336,16 +339,24 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
     put(kPictures + "mask_loading", [&] { return LoadingMask(text, d); });
     put(kPictures + "picture_shadow", [&] { return CarouselFrame(d); });
     put(kPictures + "picture_shining_resolved", [&] { return ResolvedShine(d); });
-    if (d != 1.0f) {
-        // The pictures composed of other pictures (the splash, the main menu's gallery wall, the
-        // other games' cards) are drawn at 1× only so far.
-        return;
-    }
-    auto painting = [&](int level) { return PaintLevel(levels[level], level).Resized(480, 480); };
-    put("SplashScreenImage", [&] { return SplashScreen(text, painting(0)); });
+    // The paintings on the splash, the gallery wall and the cards. None is shown wider than 300
+    // design pixels, so a denser set paints them at that width (at 1× they stay as they were).
+    auto pixels = [d](int design) { return static_cast<int>(std::lround(design * d)); };
+    auto painting = [&](int level) {
+        if (d == 1.0f) {
+            return PaintLevel(levels[level], level).Resized(480, 480);
+        }
+        return PaintLevel(levels[level], level, d * 300 / kDesignWidth)
+            .Resized(pixels(300), pixels(300));
+    };
+    auto smaller = [&](const Canvas& picture, int side) {
+        return picture.Resized(pixels(side), pixels(side));
+    };
+    put("SplashScreenImage", [&] { return SplashScreen(text, painting(0), d); });
     put(kMain + "menu", [&] {
-        return MainBackground(text, {painting(6).Resized(240, 240), painting(0).Resized(300, 300),
-                                     painting(1).Resized(200, 200)});
+        return MainBackground(
+            text, {smaller(painting(6), 240), smaller(painting(0), 300), smaller(painting(1), 200)},
+            d);
     });
 
     // Two other apps of the same studio, three and five pictures.
@@ -361,15 +372,15 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
     };
     for (int i = 0; i < 8; ++i) {
         put(kOther + std::to_string(i + 1),
-            [&] { return PromoCard(text, promos[i], painting(promos[i].level)); });
+            [&] { return PromoCard(text, promos[i], painting(promos[i].level), d); });
     }
     put(kOther + "BtnGetNow_puszczony", [&] {
         return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), false, "Get it now",
-                           26);
+                           26, d);
     });
     put(kOther + "BtnGetNow_wcisniety", [&] {
-        return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), true, "Get it now",
-                           26);
+        return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), true, "Get it now", 26,
+                           d);
     });
 }
 

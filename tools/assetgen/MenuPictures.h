@@ -26,8 +26,8 @@ constexpr int kGetNowWidth = 240;
 constexpr int kGetNowHeight = 70;
 }  // namespace menu_size
 
-// At a density above 1, the pictures drawn on their own (buttons, the levels window's wall, the
-// carousel's frames and masks), each written with its 1× size for the set's manifest.
+// Every menu picture drawn at the density, each written with its 1× size for a denser set's
+// manifest.
 void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
                           float density = 1.0f);
 
