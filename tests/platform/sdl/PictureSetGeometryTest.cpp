@@ -42,9 +42,10 @@ std::string Geometry(const DrawList& list) {
 }
 
 struct Tour {
-    std::vector<std::string> frames;  // the geometry of each frame looked at, in order
-    int densePictures = 0;            // drawn textures whose pixels outnumber their 1× size
-    nlohmann::json pictures;          // the state's account of the set in use
+    std::vector<std::string> frames;    // the geometry of each frame looked at, in order
+    std::vector<std::string> hitBoxes;  // the clickables of the state after each of them
+    int densePictures = 0;              // drawn textures whose pixels outnumber their 1× size
+    nlohmann::json pictures;            // the state's account of the set in use
 };
 
 // Plays the shipped game from the splash through the main menu, the levels window and the other
@@ -68,6 +69,7 @@ Tour Play(const std::string& assetsRoot, const std::string& scene) {
         Engine& engine = session.GetEngine();
         auto look = [&] {
             tour.frames.push_back(Geometry(engine.LastFrame()));
+            tour.hitBoxes.push_back(engine.State()["clickables"].dump());
             for (const auto& command : engine.LastFrame().commands) {
                 if (const auto* t = std::get_if<TextureDraw>(&command)) {
                     const auto* texture = dynamic_cast<const SdlTexture*>(t->texture);
@@ -164,7 +166,7 @@ protected:
     SdlLibraries libraries;
 };
 
-TEST_P(PictureSetGeometryTest, EveryFrameIsDrawnAtTheSamePlacesFromEitherSet) {
+TEST_P(PictureSetGeometryTest, EveryFrameIsDrawnAndHitAtTheSamePlacesFromEitherSet) {
     ASSERT_TRUE(fs::exists(fs::path(PELLMARK_ASSETS_DIR) / "@2.25x/sizes.json"));
     OneXOnly oneX;
     const Tour plain = Play(oneX.root.Str(), GetParam());
@@ -175,6 +177,7 @@ TEST_P(PictureSetGeometryTest, EveryFrameIsDrawnAtTheSamePlacesFromEitherSet) {
     ASSERT_EQ(plain.frames.size(), dense.frames.size());
     for (size_t i = 0; i < plain.frames.size(); ++i) {
         EXPECT_EQ(plain.frames[i], dense.frames[i]) << "frame " << i << " looked at";
+        EXPECT_EQ(plain.hitBoxes[i], dense.hitBoxes[i]) << "frame " << i << " looked at";
     }
     // Some of what was drawn came from the denser set: buttons and frames in the menu, pieces,
     // the solution picture and the interface in the level.
