@@ -62,7 +62,10 @@ target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PELLMARK_WEB_LIBRARY_FUNCS}"
   -lidbfs.js
   "SHELL:--pre-js ${PELLMARK_WEB_PRE_JS}"
-  "SHELL:--preload-file ${PELLMARK_WEB_ASSETS}@/assets")
+  "SHELL:--preload-file ${PELLMARK_WEB_ASSETS}@/assets"
+  # The picture sets for denser screens stay out of the download for now: the page plays the 1x
+  # pictures on every screen.
+  "SHELL:--exclude-file '*/@*'")
 set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${PELLMARK_WEB_PRE_JS}")
 # The linker's JS tools need Debian's node modules even when another node is first on PATH.
 set_property(TARGET pellmark PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")

@@ -16,10 +16,15 @@ namespace fs = std::filesystem;
 // Shipped with the font, which its licence requires; the game never loads it.
 const char* const kCompanionFiles[] = {"SegoeWP-LICENSE.txt"};
 
+// The 1× tree: everything but the denser picture sets in their "@…x" folders.
 std::set<std::string> FilesInTree() {
     std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(AssetsDir())) {
-        if (entry.is_regular_file()) {
+    for (auto it = fs::recursive_directory_iterator(AssetsDir()); it != fs::end(it); ++it) {
+        const auto& entry = *it;
+        if (it.depth() == 0 && entry.is_directory() &&
+            entry.path().filename().string().starts_with("@")) {
+            it.disable_recursion_pending();
+        } else if (entry.is_regular_file()) {
             files.insert(fs::relative(entry.path(), AssetsDir()).generic_string());
         }
     }

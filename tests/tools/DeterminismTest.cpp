@@ -24,15 +24,16 @@ TEST(Generator, SecondRunWritesTheSameBytes) {
                                 "Menu/MainWindow/play_",
                                 "sounds/",
                                 "songs/high_meadow"};
-    std::string command =
-        std::string("\"") + ASSETGEN_BINARY + "\" --threads 2 --out \"" + out.Str() + "\"";
+    std::string command = std::string("\"") + ASSETGEN_BINARY +
+                          "\" --threads 2 --sets 1,2.25 --out \"" + out.Str() + "\"";
     for (const auto& prefix : only) {
         command += " --only \"" + prefix + "\"";
     }
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(out.Path())) {
-        if (!entry.is_regular_file()) {
+        // A denser set's manifest lists only the pictures this run was asked for.
+        if (!entry.is_regular_file() || entry.path().filename() == "sizes.json") {
             continue;
         }
         const auto relative = fs::relative(entry.path(), out.Path());
@@ -41,6 +42,7 @@ TEST(Generator, SecondRunWritesTheSameBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 30);
+    EXPECT_TRUE(fs::exists(out.Path() / "@2.25x/Images/diff_1/lvl8/k11.png"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -104,6 +105,30 @@ void AssetTree::Png(const std::string& key, const Canvas& picture) {
     if (rc != 0) {
         throw std::runtime_error("cannot save " + path.string() + ": " + IMG_GetError());
     }
+}
+
+void AssetTree::Png(const std::string& key, const Canvas& picture, int widthAt1x, int heightAt1x) {
+    if (key.find_first_of("\"\\") != std::string::npos) {
+        throw std::logic_error("a picture key with a quote or a backslash: " + key);
+    }
+    Png(key, picture);
+    std::lock_guard lock(m_mutex);
+    m_sizesAt1x[key] = {widthAt1x, heightAt1x};
+}
+
+std::string AssetTree::SizesJson(float density) const {
+    std::lock_guard lock(m_mutex);
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(density));
+    std::string out = std::string("{\"density\": ") + number + ", \"pictures\": {";
+    const char* separator = "\n";
+    for (const auto& [key, size] : m_sizesAt1x) {
+        out += separator;
+        out += "  \"" + key + "\": [" + std::to_string(size.first) + ", " +
+               std::to_string(size.second) + "]";
+        separator = ",\n";
+    }
+    return out + "\n}}\n";
 }
 
 void AssetTree::Wav(const std::string& key, const std::vector<float>& samples, int rate) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
@@ -23,6 +25,11 @@ public:
 
     // Pictures: opaque canvases are stored without an alpha channel.
     void Png(const std::string& key, const Canvas& picture);
+    // A picture of a denser set, with the size it has at 1×, which goes into SizesJson.
+    void Png(const std::string& key, const Canvas& picture, int widthAt1x, int heightAt1x);
+    // The manifest of a denser set: its density and every picture written with its 1× size,
+    // by key, as {"density": 2.25, "pictures": {"key": [w, h], ...}}.
+    std::string SizesJson(float density) const;
     // Mono 16-bit PCM.
     void Wav(const std::string& key, const std::vector<float>& samples, int rate);
     // Interleaved stereo, Ogg Vorbis at the given quality (-0.1 .. 1). The stream serial number is
@@ -44,6 +51,7 @@ private:
     std::vector<std::string> m_only;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_written;
+    std::map<std::string, std::pair<int, int>> m_sizesAt1x;
 };
 
 }  // namespace assetgen

@@ -27,9 +27,25 @@ Color Hsv(float h, float s, float v, float a) {
     }
 }
 
-Canvas::Canvas(int width, int height, Color fill) : m_w(width), m_h(height) {
+Canvas::Canvas(int width, int height, Color fill)
+    : m_w(width), m_h(height), m_designW(width), m_designH(height) {
     m_px.assign(static_cast<size_t>(width) * height,
                 Px{fill.r * fill.a, fill.g * fill.a, fill.b * fill.a, fill.a});
+}
+
+Canvas::Canvas(int width, int height, Color fill, float density)
+    : Canvas(static_cast<int>(std::lround(width * density)),
+             static_cast<int>(std::lround(height * density)), fill) {
+    m_density = density;
+    m_designW = width;
+    m_designH = height;
+}
+
+Canvas Canvas::AtDensity(Canvas pixels, float density) {
+    pixels.m_density = density;
+    pixels.m_designW = static_cast<int>(std::lround(pixels.m_w / density));
+    pixels.m_designH = static_cast<int>(std::lround(pixels.m_h / density));
+    return pixels;
 }
 
 Color Canvas::Get(int x, int y) const {

@@ -16,9 +16,19 @@ class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height, Color fill = kClear);
+    // A picture of width × height design pixels (480 across the layout) drawn at a density:
+    // density × the size in pixels, rounded. Painters, text and filters that are handed it draw
+    // in design pixels at that resolution.
+    Canvas(int width, int height, Color fill, float density);
+    // The same pixels taken as drawn at a density, their design size rounded from it.
+    static Canvas AtDensity(Canvas pixels, float density);
 
     int Width() const { return m_w; }
     int Height() const { return m_h; }
+    float Density() const { return m_density; }
+    // The size in design pixels: the size this picture has at 1×.
+    int DesignWidth() const { return m_designW; }
+    int DesignHeight() const { return m_designH; }
     Px& At(int x, int y) { return m_px[static_cast<size_t>(y) * m_w + x]; }
     const Px& At(int x, int y) const { return m_px[static_cast<size_t>(y) * m_w + x]; }
     Color Get(int x, int y) const;
@@ -62,6 +72,9 @@ public:
 private:
     int m_w = 0;
     int m_h = 0;
+    float m_density = 1.0f;
+    int m_designW = 0;
+    int m_designH = 0;
     std::vector<Px> m_px;
 };
 

@@ -47,7 +47,7 @@ void BoxPass(std::vector<Px>& line, int r) {
 }  // namespace
 
 void Blur(Canvas& c, float radius) {
-    const int r = std::max(0, static_cast<int>(std::lround(radius / 1.7f)));
+    const int r = std::max(0, static_cast<int>(std::lround(radius * c.Density() / 1.7f)));
     if (r == 0) {
         return;
     }
@@ -71,8 +71,9 @@ void Blur(Canvas& c, float radius) {
 }
 
 Canvas ShadowOf(const Canvas& c, float dx, float dy, float radius, Color color) {
-    Canvas s(c.Width(), c.Height());
-    const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
+    Canvas s = Canvas::AtDensity(Canvas(c.Width(), c.Height()), c.Density());
+    const int ox = static_cast<int>(std::lround(dx * c.Density()));
+    const int oy = static_cast<int>(std::lround(dy * c.Density()));
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
             const int sx = x - ox, sy = y - oy;
@@ -102,6 +103,7 @@ void Grain(Canvas& c, std::uint32_t seed, float amount) {
 
 void BrushTexture(Canvas& c, std::uint32_t seed, float amount, float scale, float angle) {
     const Noise noise(seed);
+    scale *= c.Density();
     const float ca = std::cos(angle), sa = std::sin(angle);
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {

@@ -16,13 +16,15 @@ using pellmark::Textures;
 using namespace game_size;
 
 // Dark linen: the backdrop that makes the paintings glow.
-Canvas Backdrop(int w, int h) {
-    Canvas c(w, h);
+Canvas Backdrop(int w, int h, float d) {
+    Canvas c(w, h, kClear, d);
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x3a3046), Color::Hex(0x2a2333), Color::Hex(0x1d1824)}, 0, 0, 0,
                        static_cast<float>(h)));
     const Noise threads(41), blotch(42);
-    c.MapColor([&](int x, int y, Color col) {
+    c.MapColor([&](int px, int py, Color col) {
+        // The weave is laid out in design pixels, the same at every density.
+        const float x = px / d, y = py / d;
         const float warp = 0.5f + 0.5f * threads.At(x * 0.9f, y * 0.05f);
         const float weft = 0.5f + 0.5f * threads.At(x * 0.05f + 50, y * 0.9f);
         const float cloud = blotch.Fractal(x * 0.006f, y * 0.006f, 4);
@@ -33,8 +35,8 @@ Canvas Backdrop(int w, int h) {
     return c;
 }
 
-Canvas BoardCell() {
-    Canvas c(96, 96);
+Canvas BoardCell(float d) {
+    Canvas c(96, 96, kClear, d);
     Painter p(c);
     p.Rect(0, 0, 96, 96, ui::kInk.WithAlpha(0.5f));
     p.Rect(1, 1, 94, 94, Color::Hex(0x3e3449, 0.35f), 3);
@@ -47,8 +49,8 @@ Canvas BoardCell() {
     return c;
 }
 
-Canvas Tray() {
-    Canvas c(kTrayWidth, kTrayHeight);
+Canvas Tray(float d) {
+    Canvas c(kTrayWidth, kTrayHeight, kClear, d);
     Painter p(c);
     const float w = kTrayWidth + 20.0f;  // runs on past the right edge of the screen
     p.Fill(p.All(), sd::Box(0, 0, w, kTrayHeight, 16), ui::kGoldDark);
@@ -59,8 +61,8 @@ Canvas Tray() {
     return c;
 }
 
-Canvas TraySlot() {
-    Canvas c(96, 96);
+Canvas TraySlot(float d) {
+    Canvas c(96, 96, kClear, d);
     Painter p(c);
     p.Rect(1, 1, 94, 94, Color::Hex(0x120e16, 0.8f), 6);
     p.Fill(p.All(), sd::Subtract(sd::Box(1, 1, 94, 94, 6), sd::Box(1, 5, 94, 94, 6)),
@@ -71,9 +73,9 @@ Canvas TraySlot() {
 }
 
 // A gilded frame with a dark mount, opaque so that the tray's pieces slide under it.
-Canvas PreviewFrame() {
+Canvas PreviewFrame(float d) {
     const float s = kPreviewFrame;
-    Canvas c(kPreviewFrame, kPreviewFrame);
+    Canvas c(kPreviewFrame, kPreviewFrame, kClear, d);
     Painter p(c);
     p.Rect(0, 0, s, s, ui::kGoldDark.Shade(-0.3f), 6);
     p.Fill(p.All(), sd::Box(1.5f, 1.5f, s - 3, s - 3, 5),
@@ -85,8 +87,8 @@ Canvas PreviewFrame() {
     return c;
 }
 
-Canvas SelectionFrame() {
-    Canvas c(100, 100);
+Canvas SelectionFrame(float d) {
+    Canvas c(100, 100, kClear, d);
     Painter p(c);
     p.Fill(p.All(), sd::Subtract(sd::Box(0, 0, 100, 100, 5), sd::Box(4, 4, 92, 92, 2)), ui::kGold);
     p.Fill(p.All(), sd::Subtract(sd::Box(0, 0, 100, 100, 5), sd::Box(1, 1, 98, 98, 4.5f)),
@@ -94,8 +96,8 @@ Canvas SelectionFrame() {
     return c;
 }
 
-Canvas PieceShadow() {
-    Canvas c(120, 120);
+Canvas PieceShadow(float d) {
+    Canvas c(120, 120, kClear, d);
     Painter p(c);
     p.Rect(16, 18, 88, 88, kBlack.WithAlpha(0.55f), 4);
     Blur(c, 8);
@@ -103,19 +105,22 @@ Canvas PieceShadow() {
 }
 
 // A tall button beside the selection frame; turned a quarter it lies below the frame.
-Canvas RotateButton(bool clockwise, bool pressed) {
+Canvas RotateButton(bool clockwise, bool pressed, float d) {
     ButtonLook look = CoralButton();
     look.radius = 12;
     look.depth = 4;
-    return ButtonPicture(45, 100, look, pressed, [&](Canvas& c, float cx, float cy) {
-        Painter p(c);
-        icon::Turn(p, cx, cy, 34, ui::kCream, clockwise, 4.5f);
-    });
+    return ButtonPicture(
+        45, 100, look, pressed,
+        [&](Canvas& c, float cx, float cy) {
+            Painter p(c);
+            icon::Turn(p, cx, cy, 34, ui::kCream, clockwise, 4.5f);
+        },
+        d);
 }
 
 // The dark dialog behind a level's hint; the text itself is drawn by the game.
-Canvas HintDialog(TextPainter& text) {
-    Canvas c(kDialogWidth, kDialogHeight);
+Canvas HintDialog(TextPainter& text, float d) {
+    Canvas c(kDialogWidth, kDialogHeight, kClear, d);
     Painter p(c);
     PanelShape(p, 0, 0, kDialogWidth, kDialogHeight, 18);
     // A rule above the footer, which is flanked by two small stars.
@@ -130,8 +135,8 @@ Canvas HintDialog(TextPainter& text) {
 
 // The level-end panels' ground: dark, with a gold rule along the top. The rate request is drawn
 // over the panel's top in the same colours, so the two must start alike.
-Canvas PanelGround(int height) {
-    Canvas c(480, height);
+Canvas PanelGround(int height, float d) {
+    Canvas c(480, height, kClear, d);
     Painter p(c);
     p.FillAll(
         Gradient({Color::Hex(0x3d3249), Color::Hex(0x2a2233), Color::Hex(0x1e1925)}, 0, 0, 0, 420));
@@ -141,8 +146,8 @@ Canvas PanelGround(int height) {
 }
 
 // The opaque area below the board on level end; tall enough for long screens.
-Canvas LevelEndPanel(TextPainter& text) {
-    Canvas c = PanelGround(600);
+Canvas LevelEndPanel(TextPainter& text, float d) {
+    Canvas c = PanelGround(600, d);
     Painter p(c);
     text.DrawCentered(c, "Painting complete", 240, 30, {20, true, ui::kGold});
     icon::Star(p, 112, 30, 14, ui::kGold);
@@ -152,8 +157,8 @@ Canvas LevelEndPanel(TextPainter& text) {
 }
 
 // The rate request, drawn over the top of the level-end panel in the same colours.
-Canvas RateDialog(TextPainter& text) {
-    Canvas c = PanelGround(185);
+Canvas RateDialog(TextPainter& text, float d) {
+    Canvas c = PanelGround(185, d);
     Painter p(c);
     for (int i = 0; i < 5; ++i) {
         icon::Star(p, 176 + i * 32.0f, 40, 26, ui::kGold);
@@ -172,56 +177,61 @@ ButtonLook PanelLook(ButtonLook look) {
 
 // The next-level button keeps a dark window on its right for the next level's picture, which the
 // game draws at (160, 9) × 72.
-Canvas NextLevelButton(TextPainter& text, bool pressed) {
-    return ButtonPicture(kWideButtonWidth, kPanelButtonHeight, PanelLook(CoralButton()), pressed,
-                         [&](Canvas& c, float, float cy) {
-                             Painter p(c);
-                             const float dy = cy - 43;  // the face's offset when pressed
-                             p.Rect(156, 5 + dy, 80, 80, ui::kCoralDark.Shade(-0.45f), 4);
-                             p.Rect(159, 8 + dy, 74, 74, ui::kInk, 2);
-                             text.DrawCentered(c, "Next", 80, cy - 14, {24, true, ui::kCream});
-                             text.DrawCentered(c, "level", 80, cy + 15, {24, true, ui::kCream});
-                         });
+Canvas NextLevelButton(TextPainter& text, bool pressed, float d) {
+    return ButtonPicture(
+        kWideButtonWidth, kPanelButtonHeight, PanelLook(CoralButton()), pressed,
+        [&](Canvas& c, float, float cy) {
+            Painter p(c);
+            const float dy = cy - 43;  // the face's offset when pressed
+            p.Rect(156, 5 + dy, 80, 80, ui::kCoralDark.Shade(-0.45f), 4);
+            p.Rect(159, 8 + dy, 74, 74, ui::kInk, 2);
+            text.DrawCentered(c, "Next", 80, cy - 14, {24, true, ui::kCream});
+            text.DrawCentered(c, "level", 80, cy + 15, {24, true, ui::kCream});
+        },
+        d);
 }
 
 Canvas IconLabelButton(TextPainter& text, const ButtonLook& look, int w, bool pressed,
-                       const std::string& label, void (*draw)(Painter&, float, float)) {
-    return ButtonPicture(w, kPanelButtonHeight, PanelLook(look), pressed,
-                         [&](Canvas& c, float cx, float cy) {
-                             Painter p(c);
-                             const TextStyle style{24, true, ui::kCream};
-                             const float tw = static_cast<float>(text.Measure(label, style).first);
-                             const float left = cx - (tw + 30) / 2;
-                             draw(p, left + 11, cy);
-                             text.Draw(c, label, left + 30, cy - text.Ascent(style) + 0.729f * 12,
-                                       style, Align::Left);
-                         });
+                       const std::string& label, void (*draw)(Painter&, float, float), float d) {
+    return ButtonPicture(
+        w, kPanelButtonHeight, PanelLook(look), pressed,
+        [&](Canvas& c, float cx, float cy) {
+            Painter p(c);
+            const TextStyle style{24, true, ui::kCream};
+            const float tw = static_cast<float>(text.Measure(label, style).first);
+            const float left = cx - (tw + 30) / 2;
+            draw(p, left + 11, cy);
+            text.Draw(c, label, left + 30, cy - text.Ascent(style) + 0.729f * 12, style,
+                      Align::Left);
+        },
+        d);
 }
 
 }  // namespace
 
-void GenerateGamePictures(AssetTree& tree, TextPainter& text) {
+void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d) {
     auto put = [&](const char* key, auto make) {
         if (tree.Wants(key)) {
-            tree.Png(key, make());
+            const Canvas picture = make();
+            tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
         }
     };
-    put(Textures::BoardBgd, [] { return Backdrop(480, 800); });
-    put(Textures::Board_net, [] { return BoardCell(); });
-    put(Textures::BlocksPanel_bgd, [] { return Tray(); });
-    put(Textures::BlocksPanel_BlockBgd, [] { return TraySlot(); });
-    put(Textures::BlocksPanel_PreviewBgd, [] { return PreviewFrame(); });
-    put(Textures::Block_ActiveBorder, [] { return SelectionFrame(); });
-    put(Textures::Block_Shadow, [] { return PieceShadow(); });
+    put(Textures::BoardBgd, [&] { return Backdrop(480, 800, d); });
+    put(Textures::Board_net, [&] { return BoardCell(d); });
+    put(Textures::BlocksPanel_bgd, [&] { return Tray(d); });
+    put(Textures::BlocksPanel_BlockBgd, [&] { return TraySlot(d); });
+    put(Textures::BlocksPanel_PreviewBgd, [&] { return PreviewFrame(d); });
+    put(Textures::Block_ActiveBorder, [&] { return SelectionFrame(d); });
+    put(Textures::Block_Shadow, [&] { return PieceShadow(d); });
     // The left-named pictures belong to the button at the frame's left, which turns clockwise.
-    put(Textures::Block_RotateLeft_Released, [] { return RotateButton(true, false); });
-    put(Textures::Block_RotateLeft_Pressed, [] { return RotateButton(true, true); });
-    put(Textures::Block_RotateRight_Released, [] { return RotateButton(false, false); });
-    put(Textures::Block_RotateRight_Pressed, [] { return RotateButton(false, true); });
-    put(Textures::PromptPanel_Bgd, [&] { return HintDialog(text); });
-    put(Textures::NextLevel_Bgd, [&] { return LevelEndPanel(text); });
-    put(Textures::NextLevel_BtnNextLevel, [&] { return NextLevelButton(text, false); });
-    put(Textures::NextLevel_BtnNextLevelPressed, [&] { return NextLevelButton(text, true); });
+    put(Textures::Block_RotateLeft_Released, [&] { return RotateButton(true, false, d); });
+    put(Textures::Block_RotateLeft_Pressed, [&] { return RotateButton(true, true, d); });
+    put(Textures::Block_RotateRight_Released, [&] { return RotateButton(false, false, d); });
+    put(Textures::Block_RotateRight_Pressed, [&] { return RotateButton(false, true, d); });
+    put(Textures::PromptPanel_Bgd, [&] { return HintDialog(text, d); });
+    put(Textures::NextLevel_Bgd, [&] { return LevelEndPanel(text, d); });
+    put(Textures::NextLevel_BtnNextLevel, [&] { return NextLevelButton(text, false, d); });
+    put(Textures::NextLevel_BtnNextLevelPressed, [&] { return NextLevelButton(text, true, d); });
     auto back = [](Painter& p, float x, float y) { icon::Arrow(p, x, y, 22, ui::kCream, false); };
     auto star = [](Painter& p, float x, float y) { icon::Star(p, x, y, 24, ui::kCream); };
     auto later = [](Painter& p, float x, float y) {
@@ -231,23 +241,23 @@ void GenerateGamePictures(AssetTree& tree, TextPainter& text) {
         p.Line(x, y, x + 4, y + 2, 2, ui::kCream);
     };
     put(Textures::NextLevel_BtnBack, [&] {
-        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, false, "Back", back);
+        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, false, "Back", back, d);
     });
     put(Textures::NextLevel_BtnBackPressed, [&] {
-        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, true, "Back", back);
+        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, true, "Back", back, d);
     });
-    put(Textures::RateTheApp_Bgd, [&] { return RateDialog(text); });
+    put(Textures::RateTheApp_Bgd, [&] { return RateDialog(text, d); });
     put(Textures::RateTheApp_BtnRate, [&] {
-        return IconLabelButton(text, CoralButton(), kWideButtonWidth, false, "Rate now", star);
+        return IconLabelButton(text, CoralButton(), kWideButtonWidth, false, "Rate now", star, d);
     });
     put(Textures::RateTheApp_BtnRatePressed, [&] {
-        return IconLabelButton(text, CoralButton(), kWideButtonWidth, true, "Rate now", star);
+        return IconLabelButton(text, CoralButton(), kWideButtonWidth, true, "Rate now", star, d);
     });
     put(Textures::RateTheApp_BtnDontRate, [&] {
-        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, false, "Later", later);
+        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, false, "Later", later, d);
     });
     put(Textures::RateTheApp_BtnDontRate_Pressed, [&] {
-        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, true, "Later", later);
+        return IconLabelButton(text, TealButton(), kNarrowButtonWidth, true, "Later", later, d);
     });
 }
 

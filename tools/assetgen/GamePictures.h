@@ -24,6 +24,8 @@ constexpr int kNarrowButtonWidth = 160;
 constexpr int kPanelButtonHeight = 90;
 }  // namespace game_size
 
-void GenerateGamePictures(AssetTree& tree, TextPainter& text);
+// The game scene's interface pictures, drawn at the given density; each is written with its size
+// at 1× for a denser set's manifest.
+void GenerateGamePictures(AssetTree& tree, TextPainter& text, float density = 1.0f);
 
 }  // namespace assetgen

@@ -21,12 +21,15 @@ std::string MenuKey(int index, const char* suffix) {
 
 // The picture with a few tiles swapped (and, where the level turns pieces, some turned), parted
 // by dark gaps: the player sees the painting, and sees that it is not finished.
-Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextPainter& text) {
+Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextPainter& text,
+                 float density) {
     const int size = kCarouselPicture;
     const int g = level.boardSize <= 3 ? 3 : 4;
-    const int tile = size / g;
+    auto pixels = [density](int design) { return static_cast<int>(std::lround(design * density)); };
+    // The tiles are cut and laid in whole pixels of the density.
+    const int tile = pixels(size / g);
     const Canvas small = picture.Resized(tile * g, tile * g);
-    Canvas out(size, size, Color::Hex(0x2b2630));
+    Canvas out(size, size, Color::Hex(0x2b2630), density);
     Rng rng(7000 + index);
     std::vector<int> order(g * g);
     for (int i = 0; i < g * g; ++i) {
@@ -43,8 +46,8 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
     if (order[0] == 0 && order[1] == 1) {
         std::swap(order[0], order[1]);
     }
-    const int gap = 2;
-    const int offset = (size - tile * g) / 2;
+    const int gap = pixels(2);
+    const int offset = pixels((size - size / g * g) / 2);
     for (int i = 0; i < g * g; ++i) {
         const int src = order[i];
         Canvas piece = small.Crop((src % g) * tile, (src / g) * tile, tile, tile);
@@ -58,42 +61,52 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
     return out;
 }
 
-Canvas Resolved(const Canvas& picture, const LevelSpec& level, TextPainter& text) {
-    Canvas out = picture;
+Canvas Resolved(const Canvas& picture, const LevelSpec& level, TextPainter& text, float density) {
+    Canvas out = Canvas::AtDensity(picture, density);
     LevelBadge(out, text, level.boardSize, level.withRotation, true);
     return out;
 }
 
 // Writes the pieces and the solution picture; returns the painting at carousel size for the
 // menu pictures, or an empty canvas when they are not wanted.
-Canvas GenerateGamePictures(AssetTree& tree, const LevelSpec& level, int index) {
+Canvas GenerateGamePictures(AssetTree& tree, const LevelSpec& level, int index, float density) {
     const std::string folder = Folder(index);
     const bool wantMenu = tree.WantsAnyUnder(MenuKey(index, "_"));
     if (!tree.WantsAnyUnder(folder + "/") && !wantMenu) {
         return {};
     }
-    const Canvas picture = PaintLevel(level, index);
+    const Canvas picture = PaintLevel(level, index, density);
     const int n = level.boardSize;
-    const int piece = PieceSize(n);
+    const int piece = PieceSize(n, density);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             // Column i, row j.
             const std::string key = folder + "/k" + std::to_string(i + 1) + std::to_string(j + 1);
             if (tree.Wants(key)) {
-                tree.Png(key, picture.Crop(i * piece, j * piece, piece, piece));
+                tree.Png(key, picture.Crop(i * piece, j * piece, piece, piece), PieceSize(n),
+                         PieceSize(n));
             }
         }
     }
     if (tree.Wants(folder + "/preview")) {
-        tree.Png(folder + "/preview", picture.Resized(kPreviewSize, kPreviewSize));
+        const int side = static_cast<int>(std::lround(kPreviewSize * density));
+        tree.Png(folder + "/preview", picture.Resized(side, side), kPreviewSize, kPreviewSize);
     }
-    return wantMenu ? picture.Resized(kCarouselPicture, kCarouselPicture) : Canvas{};
+    const int carousel = static_cast<int>(std::lround(kCarouselPicture * density));
+    return wantMenu ? picture.Resized(carousel, carousel) : Canvas{};
 }
 
 }  // namespace
 
-Canvas PaintLevel(const LevelSpec& level, int index) {
-    const int side = level.boardSize * PieceSize(level.boardSize);
+int PieceSize(int boardSize, float density) {
+    if (density == 1.0f) {
+        return PieceSize(boardSize);
+    }
+    return static_cast<int>(std::lround(density * kDesignWidth / boardSize));
+}
+
+Canvas PaintLevel(const LevelSpec& level, int index, float density) {
+    const int side = level.boardSize * PieceSize(level.boardSize, density);
     Canvas canvas(side, side, kBlack);
     Painter painter(canvas, static_cast<float>(side) / kDesignWidth);
     Rng rng(1000 + 7919ull * index);
@@ -102,20 +115,23 @@ Canvas PaintLevel(const LevelSpec& level, int index) {
 }
 
 void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
-                           int threads) {
+                           int threads, float density) {
     // Paint in parallel; SDL_ttf is not thread-safe, so the menu pictures, which carry text, are
     // drawn afterwards on this thread.
     std::vector<Canvas> small(levels.size());
     ParallelFor(levels.size(), threads, [&](size_t i) {
-        small[i] = GenerateGamePictures(tree, levels[i], static_cast<int>(i));
+        small[i] = GenerateGamePictures(tree, levels[i], static_cast<int>(i), density);
     });
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
         if (tree.Wants(MenuKey(index, "_stucked"))) {
-            tree.Png(MenuKey(index, "_stucked"), Scrambled(small[i], levels[i], index, text));
+            tree.Png(MenuKey(index, "_stucked"),
+                     Scrambled(small[i], levels[i], index, text, density), kCarouselPicture,
+                     kCarouselPicture);
         }
         if (tree.Wants(MenuKey(index, "_resolved"))) {
-            tree.Png(MenuKey(index, "_resolved"), Resolved(small[i], levels[i], text));
+            tree.Png(MenuKey(index, "_resolved"), Resolved(small[i], levels[i], text, density),
+                     kCarouselPicture, kCarouselPicture);
         }
     }
 }

@@ -23,12 +23,17 @@ constexpr int PieceSize(int boardSize) {
     return kDesignWidth / boardSize;
 }
 
-// The level's painting at n × PieceSize(n) pixels square.
-Canvas PaintLevel(const LevelSpec& level, int index);
+// The same side in a picture set of the given density: at 1× the whole pixels above, in a
+// denser set density × 480 / n rounded to the nearest pixel.
+int PieceSize(int boardSize, float density);
+
+// The level's painting at n × PieceSize(n, density) pixels square, drawn at that resolution.
+Canvas PaintLevel(const LevelSpec& level, int index, float density = 1.0f);
 
 // "Images/diff_1/lvlN/..." and "Menu/LevelsPage/LevelsPictures/lvlN_...". threads > 1 paints
-// several levels at once; the files do not depend on it.
+// several levels at once; the files do not depend on it. At a density above 1 each picture is drawn
+// at that density and written with its 1× size for the set's manifest.
 void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
-                           int threads);
+                           int threads, float density = 1.0f);
 
 }  // namespace assetgen

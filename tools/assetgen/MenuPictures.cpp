@@ -20,13 +20,15 @@ const std::string kPictures = "Menu/LevelsPage/LevelsPictures/";
 const std::string kOther = "OtherGames/";
 
 // The deep plum wall every menu window stands on.
-Canvas Wall() {
-    Canvas c(kBackgroundWidth, kBackgroundHeight);
+Canvas Wall(float d = 1.0f) {
+    Canvas c(kBackgroundWidth, kBackgroundHeight, kClear, d);
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x463954), Color::Hex(0x2f273a), Color::Hex(0x1e1926)}, 0, 0, 0,
                        kBackgroundHeight));
     const Noise cloud(71), fine(72);
-    c.MapColor([&](int x, int y, Color col) {
+    c.MapColor([&](int px, int py, Color col) {
+        // The cloud is laid out in design pixels, the same at every density.
+        const float x = px / d, y = py / d;
         return col.Shade(0.07f * cloud.Fractal(x * 0.005f, y * 0.005f, 4) +
                          0.025f * fine.At(x * 0.35f, y * 0.35f));
     });
@@ -36,7 +38,8 @@ Canvas Wall() {
 
 // A painting in a gilded frame with a soft shadow on the wall.
 void FramedPicture(Canvas& wall, const Canvas& picture, float x, float y, float size, float band) {
-    Canvas shadow(wall.Width(), wall.Height());
+    const float d = wall.Density();
+    Canvas shadow(wall.DesignWidth(), wall.DesignHeight(), kClear, d);
     Painter sp(shadow);
     sp.Rect(x - band + 6, y - band + 10, size + 2 * band, size + 2 * band, kBlack.WithAlpha(0.55f),
             4);
@@ -50,7 +53,7 @@ void FramedPicture(Canvas& wall, const Canvas& picture, float x, float y, float 
            Gradient({Color::Hex(0xf6dc94), ui::kGold, ui::kGoldDark, Color::Hex(0xd9ab55)}, x - o,
                     y - o, x + size + o, y + size + o));
     p.Rect(x - 3, y - 3, size + 6, size + 6, ui::kGoldDark.Shade(-0.3f));
-    wall.DrawScaled(picture, x, y, size, size);
+    wall.DrawScaled(picture, x * d, y * d, size * d, size * d);
 }
 
 void Title(Canvas& c, TextPainter& text, float cy, int size) {
@@ -58,20 +61,19 @@ void Title(Canvas& c, TextPainter& text, float cy, int size) {
     text.DrawCentered(c, "Pellmark", 240, cy, {size, true, ui::kGold});
 }
 
-Canvas SplashScreen(TextPainter& text, const Canvas& painting) {
-    Canvas c = Wall();
+Canvas SplashScreen(TextPainter& text, const Canvas& painting, float d) {
+    Canvas c = Wall(d);
+    auto pixels = [d](float design) { return static_cast<int>(std::lround(design * d)); };
     // The painting cut in nine, one piece lifted out and laid aside.
     const float size = 270, x0 = (480 - size) / 2, y0 = 215;
     FramedPicture(c, painting, x0, y0, size, 14);
     const float piece = size / 3;
     Painter p(c);
     p.Rect(x0 + piece * 2, y0 + piece, piece, piece, ui::kInk);
-    const Canvas lifted = painting.Resized(static_cast<int>(size), static_cast<int>(size))
-                              .Crop(static_cast<int>(piece * 2), static_cast<int>(piece),
-                                    static_cast<int>(piece), static_cast<int>(piece));
-    Canvas layer(480, 800);
-    layer.Draw(lifted.Rotated(0), static_cast<int>(x0 + size - 28),
-               static_cast<int>(y0 + size - 8));
+    const Canvas lifted = painting.Resized(pixels(size), pixels(size))
+                              .Crop(pixels(piece * 2), pixels(piece), pixels(piece), pixels(piece));
+    Canvas layer(480, 800, kClear, d);
+    layer.Draw(lifted.Rotated(0), pixels(x0 + size - 28), pixels(y0 + size - 8));
     c.Draw(ShadowOf(layer, 6, 10, 8, kBlack.WithAlpha(0.6f)), 0, 0);
     c.Draw(layer, 0, 0);
     Title(c, text, 120, 66);
@@ -80,8 +82,8 @@ Canvas SplashScreen(TextPainter& text, const Canvas& painting) {
     return c;
 }
 
-Canvas MainBackground(TextPainter& text, const std::vector<Canvas>& gallery) {
-    Canvas c = Wall();
+Canvas MainBackground(TextPainter& text, const std::vector<Canvas>& gallery, float d) {
+    Canvas c = Wall(d);
     Painter p(c);
     // A gallery wall: three framed pictures over a dado rail.
     FramedPicture(c, gallery[0], 40, 250, 120, 9);
@@ -96,20 +98,23 @@ Canvas MainBackground(TextPainter& text, const std::vector<Canvas>& gallery) {
     return c;
 }
 
-Canvas IconButton(bool on, bool sound) {
+Canvas IconButton(bool on, bool sound, float d) {
     ButtonLook look = on ? TealButton() : ButtonLook{ui::kGrey, ui::kGrey.Shade(-0.55f), 14};
     look.depth = 4;
-    return ButtonPicture(kSwitch, kSwitch, look, false, [&](Canvas& c, float cx, float cy) {
-        Painter p(c);
-        if (sound) {
-            icon::Speaker(p, cx, cy, 30, ui::kCream, on);
-        } else {
-            icon::Note(p, cx, cy, 28, ui::kCream, on);
-        }
-    });
+    return ButtonPicture(
+        kSwitch, kSwitch, look, false,
+        [&](Canvas& c, float cx, float cy) {
+            Painter p(c);
+            if (sound) {
+                icon::Speaker(p, cx, cy, 30, ui::kCream, on);
+            } else {
+                icon::Note(p, cx, cy, 28, ui::kCream, on);
+            }
+        },
+        d);
 }
 
-Canvas PlayButton(TextPainter& text, bool pressed) {
+Canvas PlayButton(TextPainter& text, bool pressed, float d) {
     return ButtonPicture(
         kMenuButtonWidth, kMenuButtonHeight, CoralButton(), pressed,
         [&](Canvas& c, float cx, float cy) {
@@ -119,11 +124,12 @@ Canvas PlayButton(TextPainter& text, bool pressed) {
             text.DrawCentered(c, "Play", tx + 16, cy + 1.5f,
                               {32, true, ui::kCoralDark.Shade(-0.3f).WithAlpha(0.5f)});
             text.DrawCentered(c, "Play", tx + 16, cy, {32, true, ui::kCream});
-        });
+        },
+        d);
 }
 
-Canvas LevelsBackground(TextPainter& text) {
-    Canvas c = Wall();
+Canvas LevelsBackground(TextPainter& text, float d) {
+    Canvas c = Wall(d);
     Painter p(c);
     text.DrawCentered(c, "Choose a painting", 240, 48, {28, true, ui::kGold});
     p.Line(120, 78, 360, 78, 1.5f, ui::kGold.WithAlpha(0.5f));
@@ -133,9 +139,9 @@ Canvas LevelsBackground(TextPainter& text) {
     return c;
 }
 
-Canvas LevelButton(const char* kind) {
+Canvas LevelButton(const char* kind, float d) {
     const std::string k = kind;
-    Canvas c(kLevelButton, kLevelButton);
+    Canvas c(kLevelButton, kLevelButton, kClear, d);
     Painter p(c);
     const float s = kLevelButton;
     Color face = ui::kSurfaceLight.Shade(0.1f), rim = ui::kGold;
@@ -163,8 +169,8 @@ Canvas LevelButton(const char* kind) {
     return c;
 }
 
-Canvas LockedPicture(TextPainter& text) {
-    Canvas c(kCarouselPicture, kCarouselPicture);
+Canvas LockedPicture(TextPainter& text, float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, kClear, d);
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x6c6680), Color::Hex(0x3e384b)}, 0, 0, 0, kCarouselPicture));
     for (float x = -360; x < 360; x += 18) {
@@ -178,8 +184,8 @@ Canvas LockedPicture(TextPainter& text) {
     return c;
 }
 
-Canvas ComingSoonPicture(TextPainter& text) {
-    Canvas c(kCarouselPicture, kCarouselPicture);
+Canvas ComingSoonPicture(TextPainter& text, float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, kClear, d);
     Painter p(c);
     // A bare canvas on an easel, the picture only sketched.
     p.FillAll(Gradient({Color::Hex(0xefe4cf), Color::Hex(0xd8c8aa)}, 0, 0, 0, kCarouselPicture));
@@ -205,8 +211,8 @@ Canvas ComingSoonPicture(TextPainter& text) {
     return c;
 }
 
-Canvas LoadingMask(TextPainter& text) {
-    Canvas c(kCarouselPicture, kCarouselPicture, ui::kInk.WithAlpha(0.62f));
+Canvas LoadingMask(TextPainter& text, float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, ui::kInk.WithAlpha(0.62f), d);
     Painter p(c);
     p.Fill(Bounds::Around(180, 165, 40), sd::Ring(180, 165, 28, 34), ui::kCream.WithAlpha(0.25f));
     p.Fill(Bounds::Around(180, 165, 40),
@@ -220,9 +226,9 @@ Canvas LoadingMask(TextPainter& text) {
 // The frame drawn over a carousel picture. Its hole matches the picture exactly in the first
 // variant's geometry (offset 40, 25, enlarged by 65); the other variants' smaller frame rectangle
 // (offset 22, 3, enlarged by 30) lets the frame's inner band overlap the picture's edge a little.
-Canvas CarouselFrame() {
+Canvas CarouselFrame(float d) {
     const float s = kCarouselFrame;
-    Canvas c(kCarouselFrame, kCarouselFrame);
+    Canvas c(kCarouselFrame, kCarouselFrame, kClear, d);
     Painter p(c);
     // The frame proper spans x 15 … 425, y 0 … 410; its shadow falls to the lower left.
     p.Rect(2, 14, s - 17, s - 17, kBlack.WithAlpha(0.45f), 6);
@@ -239,16 +245,17 @@ Canvas CarouselFrame() {
     p.Fill(p.All(), sd::Subtract(sd::Box(26, 11, 388, 388, 2), sd::Box(28, 13, 384, 384, 2)),
            Color::Hex(0xfbe7a8, 0.6f));
     // The hole: nothing of the shadow may darken the picture.
-    for (int y = 25; y < 385; ++y) {
-        for (int x = 40; x < 400; ++x) {
+    auto pixel = [d](float design) { return static_cast<int>(std::lround(design * d)); };
+    for (int y = pixel(25); y < pixel(385); ++y) {
+        for (int x = pixel(40); x < pixel(400); ++x) {
             c.At(x, y) = Px{};
         }
     }
     return c;
 }
 
-Canvas ResolvedShine() {
-    Canvas c(kCarouselPicture, kCarouselPicture);
+Canvas ResolvedShine(float d) {
+    Canvas c(kCarouselPicture, kCarouselPicture, kClear, d);
     Painter p(c);
     p.Circle(180, 180, 170, ui::kGold.WithAlpha(0.35f), 120);
     for (int i = 0; i < 12; ++i) {
@@ -266,20 +273,23 @@ struct Promo {
     Color tint;
 };
 
-Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting) {
+Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting, float density) {
     const float w = kOtherGameWidth, h = kOtherGameHeight;
-    Canvas c(kOtherGameWidth, kOtherGameHeight);
+    const float k = density;
+    Canvas c(kOtherGameWidth, kOtherGameHeight, kClear, k);
     Painter p(c);
     p.Rect(0, 0, w, h, ui::kGoldDark.Shade(-0.4f), 16);
     p.Fill(p.All(), sd::Box(2, 2, w - 4, h - 4, 14),
            Gradient({promo.tint.Shade(0.1f), promo.tint.Shade(-0.45f)}, 0, 0, 0, h));
-    const Canvas art = painting.Resized(268, 268);
-    Canvas clipped(kOtherGameWidth, kOtherGameHeight);
-    clipped.Draw(art, 16, 16);
+    const int art268 = static_cast<int>(std::lround(268 * k));
+    const int art16 = static_cast<int>(std::lround(16 * k));
+    const Canvas art = painting.Resized(art268, art268);
+    Canvas clipped(kOtherGameWidth, kOtherGameHeight, kClear, k);
+    clipped.Draw(art, art16, art16);
     Painter cp(clipped);
-    // Round the picture's corners.
+    // Round the picture's corners: the distance to the rounded box, in pixels.
     clipped.MapColor([&](int x, int y, Color col) {
-        const float d = sd::Box(16, 16, 268, 268, 10)(x + 0.5f, y + 0.5f);
+        const float d = sd::Box(16, 16, 268, 268, 10)((x + 0.5f) / k, (y + 0.5f) / k) * k;
         return col.WithAlpha(col.a * std::clamp(0.5f - d, 0.0f, 1.0f));
     });
     c.Draw(clipped, 0, 0);
@@ -295,43 +305,59 @@ Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting) 
 
 }  // namespace
 
-void GenerateMenuPictures(AssetTree& tree, TextPainter& text,
-                          const std::vector<LevelSpec>& levels) {
+void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
+                          float d) {
     auto put = [&](const std::string& key, auto make) {
         if (tree.Wants(key)) {
-            tree.Png(key, make());
+            const Canvas picture = make();
+            tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
         }
     };
-    auto painting = [&](int level) { return PaintLevel(levels[level], level).Resized(480, 480); };
-    put("SplashScreenImage", [&] { return SplashScreen(text, painting(0)); });
-    put(kMain + "menu", [&] {
-        return MainBackground(text, {painting(6).Resized(240, 240), painting(0).Resized(300, 300),
-                                     painting(1).Resized(200, 200)});
-    });
-    put(kMain + "play_puszczony", [&] { return PlayButton(text, false); });
-    put(kMain + "play_wcisniety", [&] { return PlayButton(text, true); });
+    put(kMain + "play_puszczony", [&] { return PlayButton(text, false, d); });
+    put(kMain + "play_wcisniety", [&] { return PlayButton(text, true, d); });
     put(kMain + "checkOther_puszczony", [&] {
         return LabelButton(text, kMenuButtonWidth, kMenuButtonHeight, TealButton(), false,
-                           "Other puzzles", 24);
+                           "Other puzzles", 24, d);
     });
     put(kMain + "checkOther_wcisniety", [&] {
         return LabelButton(text, kMenuButtonWidth, kMenuButtonHeight, TealButton(), true,
-                           "Other puzzles", 24);
+                           "Other puzzles", 24, d);
     });
-    put(kMain + "przycisk_wlaczonego_dzwieku_puszczony", [] { return IconButton(true, true); });
-    put(kMain + "przycisk_wylaczonego_dzwieku_puszczony", [] { return IconButton(false, true); });
-    put(kMain + "przycisk_wlaczonego_muzyki_puszczony", [] { return IconButton(true, false); });
-    put(kMain + "przycisk_wylaczonego_muzyki_puszczony", [] { return IconButton(false, false); });
+    put(kMain + "przycisk_wlaczonego_dzwieku_puszczony", [&] { return IconButton(true, true, d); });
+    put(kMain + "przycisk_wylaczonego_dzwieku_puszczony",
+        [&] { return IconButton(false, true, d); });
+    put(kMain + "przycisk_wlaczonego_muzyki_puszczony", [&] { return IconButton(true, false, d); });
+    put(kMain + "przycisk_wylaczonego_muzyki_puszczony",
+        [&] { return IconButton(false, false, d); });
 
-    put(kLevels + "bgd", [&] { return LevelsBackground(text); });
+    put(kLevels + "bgd", [&] { return LevelsBackground(text, d); });
     for (const char* kind : {"unactive", "resolved", "unresolved"}) {
-        put(kLevels + "LevelsBtns/btn_" + kind, [&] { return LevelButton(kind); });
+        put(kLevels + "LevelsBtns/btn_" + kind, [&] { return LevelButton(kind, d); });
     }
-    put(kPictures + "level_locked", [&] { return LockedPicture(text); });
-    put(kPictures + "level_unactive", [&] { return ComingSoonPicture(text); });
-    put(kPictures + "mask_loading", [&] { return LoadingMask(text); });
-    put(kPictures + "picture_shadow", [] { return CarouselFrame(); });
-    put(kPictures + "picture_shining_resolved", [] { return ResolvedShine(); });
+    put(kPictures + "level_locked", [&] { return LockedPicture(text, d); });
+    put(kPictures + "level_unactive", [&] { return ComingSoonPicture(text, d); });
+    put(kPictures + "mask_loading", [&] { return LoadingMask(text, d); });
+    put(kPictures + "picture_shadow", [&] { return CarouselFrame(d); });
+    put(kPictures + "picture_shining_resolved", [&] { return ResolvedShine(d); });
+    // The paintings on the splash, the gallery wall and the cards. None is shown wider than 300
+    // design pixels, so a denser set paints them at that width (at 1× they stay as they were).
+    auto pixels = [d](int design) { return static_cast<int>(std::lround(design * d)); };
+    auto painting = [&](int level) {
+        if (d == 1.0f) {
+            return PaintLevel(levels[level], level).Resized(480, 480);
+        }
+        return PaintLevel(levels[level], level, d * 300 / kDesignWidth)
+            .Resized(pixels(300), pixels(300));
+    };
+    auto smaller = [&](const Canvas& picture, int side) {
+        return picture.Resized(pixels(side), pixels(side));
+    };
+    put("SplashScreenImage", [&] { return SplashScreen(text, painting(0), d); });
+    put(kMain + "menu", [&] {
+        return MainBackground(
+            text, {smaller(painting(6), 240), smaller(painting(0), 300), smaller(painting(1), 200)},
+            d);
+    });
 
     // Two other apps of the same studio, three and five pictures.
     const Promo promos[8] = {
@@ -346,15 +372,15 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text,
     };
     for (int i = 0; i < 8; ++i) {
         put(kOther + std::to_string(i + 1),
-            [&] { return PromoCard(text, promos[i], painting(promos[i].level)); });
+            [&] { return PromoCard(text, promos[i], painting(promos[i].level), d); });
     }
     put(kOther + "BtnGetNow_puszczony", [&] {
         return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), false, "Get it now",
-                           26);
+                           26, d);
     });
     put(kOther + "BtnGetNow_wcisniety", [&] {
-        return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), true, "Get it now",
-                           26);
+        return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), true, "Get it now", 26,
+                           d);
     });
 }
 

@@ -26,7 +26,10 @@ constexpr int kGetNowWidth = 240;
 constexpr int kGetNowHeight = 70;
 }  // namespace menu_size
 
-void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels);
+// Every menu picture drawn at the density, each written with its 1× size for a denser set's
+// manifest.
+void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
+                          float density = 1.0f);
 
 // A 256 × 256 application icon (not a game resource).
 Canvas AppIcon(TextPainter& text);

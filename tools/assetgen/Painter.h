@@ -20,7 +20,9 @@ struct Bounds {
 
 class Painter {
 public:
-    explicit Painter(Canvas& canvas, float unit = 1.0f) : m_canvas(canvas), m_unit(unit) {}
+    // In the canvas's own design pixels, or in units of the given number of pixels.
+    explicit Painter(Canvas& canvas) : m_canvas(canvas), m_unit(canvas.Density()) {}
+    Painter(Canvas& canvas, float unit) : m_canvas(canvas), m_unit(unit) {}
 
     Canvas& Target() { return m_canvas; }
     float Unit() const { return m_unit; }

@@ -60,7 +60,13 @@ void TextPainter::Draw(Canvas& c, const std::string& text, float x, float y, con
     if (text.empty()) {
         return;
     }
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(style), text.c_str(), {255, 255, 255, 255});
+    // On a denser canvas the letters are drawn at the size they will be seen at.
+    const float density = c.Density();
+    TextStyle drawn = style;
+    if (density != 1.0f) {
+        drawn.size = static_cast<int>(std::lround(style.size * density));
+    }
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(drawn), text.c_str(), {255, 255, 255, 255});
     if (rendered == nullptr) {
         throw std::runtime_error("cannot render text \"" + text + "\": " + TTF_GetError());
     }
@@ -69,14 +75,14 @@ void TextPainter::Draw(Canvas& c, const std::string& text, float x, float y, con
     if (s == nullptr) {
         throw std::runtime_error(std::string("cannot convert text surface: ") + SDL_GetError());
     }
-    float left = x;
+    float left = x * density;
     if (align == Align::Center) {
-        left = x - s->w / 2.0f;
+        left = x * density - s->w / 2.0f;
     } else if (align == Align::Right) {
-        left = x - s->w;
+        left = x * density - s->w;
     }
     const int ox = static_cast<int>(std::lround(left));
-    const int oy = static_cast<int>(std::lround(y));
+    const int oy = static_cast<int>(std::lround(y * density));
     const auto* pixels = static_cast<const Uint8*>(s->pixels);
     for (int row = 0; row < s->h; ++row) {
         const int ty = oy + row;

@@ -33,7 +33,7 @@ public:
     int Ascent(const TextStyle& style);
 
     // Draws one line; x is the left edge, the centre or the right edge by align, y the top of the
-    // line box.
+    // line box, in the canvas's design pixels. Measure, LineSkip and Ascent are in design pixels.
     void Draw(Canvas& c, const std::string& text, float x, float y, const TextStyle& style,
               Align align = Align::Center);
     // Draws one line with its capital letters centred on (cx, cy).

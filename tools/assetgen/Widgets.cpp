@@ -7,9 +7,9 @@
 
 namespace assetgen {
 
-Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed,
-                     const FaceContent& content) {
-    Canvas c(w, h);
+Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed, const FaceContent& content,
+                     float density) {
+    Canvas c(w, h, kClear, density);
     Painter p(c);
     const float depth = look.depth > 0 ? look.depth : std::max(3.0f, std::round(h * 0.08f));
     const float r = std::min(look.radius, h * 0.45f);
@@ -41,13 +41,16 @@ Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed,
 }
 
 Canvas LabelButton(TextPainter& text, int w, int h, const ButtonLook& look, bool pressed,
-                   const std::string& label, int fontSize) {
-    return ButtonPicture(w, h, look, pressed, [&](Canvas& c, float cx, float cy) {
-        const TextStyle shadow{fontSize, true, look.edge.WithAlpha(0.55f)};
-        text.DrawCentered(c, label, cx, cy + 1.5f, shadow);
-        text.DrawCentered(c, label, cx, cy,
-                          {fontSize, true, pressed ? ui::kCream.Shade(-0.1f) : ui::kCream});
-    });
+                   const std::string& label, int fontSize, float density) {
+    return ButtonPicture(
+        w, h, look, pressed,
+        [&](Canvas& c, float cx, float cy) {
+            const TextStyle shadow{fontSize, true, look.edge.WithAlpha(0.55f)};
+            text.DrawCentered(c, label, cx, cy + 1.5f, shadow);
+            text.DrawCentered(c, label, cx, cy,
+                              {fontSize, true, pressed ? ui::kCream.Shade(-0.1f) : ui::kCream});
+        },
+        density);
 }
 
 void PanelShape(Painter& p, float x, float y, float w, float h, float radius) {
@@ -64,7 +67,7 @@ void LevelBadge(Canvas& c, TextPainter& text, int boardSize, bool rotation, bool
     const float textW = static_cast<float>(text.Measure(label, style).first);
     const float h = 34;
     const float w = textW + 20 + (rotation ? 26 : 0) + (resolved ? 28 : 0);
-    const float x = c.Width() - 34 - w, y = c.Height() - 34 - h;
+    const float x = c.DesignWidth() - 34 - w, y = c.DesignHeight() - 34 - h;
     p.Fill({x, y, x + w, y + h}, sd::Box(x, y, w, h, h / 2), ui::kInk.WithAlpha(0.78f));
     p.Fill({x, y, x + w, y + h},
            sd::Subtract(sd::Box(x, y, w, h, h / 2),

@@ -46,12 +46,12 @@ inline ButtonLook TealButton() {
 using FaceContent = std::function<void(Canvas& c, float cx, float cy)>;
 
 // A raised button filling the canvas; pressed, its face sits lower and darker.
-Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed,
-                     const FaceContent& content);
+Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed, const FaceContent& content,
+                     float density = 1.0f);
 
 // A button with a bold centred label.
 Canvas LabelButton(TextPainter& text, int w, int h, const ButtonLook& look, bool pressed,
-                   const std::string& label, int fontSize);
+                   const std::string& label, int fontSize, float density = 1.0f);
 
 // A dark rounded panel with a gold rim.
 void PanelShape(Painter& p, float x, float y, float w, float h, float radius);

@@ -2,6 +2,7 @@
 // the level catalogue and the font, into one folder. The same program gives the same bytes.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AssetTree.h"
@@ -24,6 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The densities, over the 480-wide layout, of the picture sets beside the 1× tree: the usual
+// phone widths of 720, 1080 and 1440 pixels.
+const std::pair<float, const char*> kDenserSets[] = {
+    {1.5f, "@1.5x"}, {2.25f, "@2.25x"}, {3.0f, "@3x"}};
+
 struct Options {
     fs::path out;
     std::vector<std::string> only;
@@ -33,13 +40,44 @@ struct Options {
     fs::path paintings;
     fs::path fontDir = "/usr/share/fonts/truetype/dejavu";
     fs::path fontCopyright = "/usr/share/doc/fonts-dejavu-core/copyright";
+    // The picture sets to write, by density; 1 is the 1× tree with everything that is not a
+    // picture of a denser set (sounds, songs, the catalogue, the font).
+    std::vector<float> sets = {1.0f, 1.5f, 2.25f, 3.0f};
 };
 
+std::vector<float> ParseSets(const std::string& list) {
+    std::vector<float> sets;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, end - start);
+        const bool known = item == "1" || std::any_of(std::begin(kDenserSets),
+                                                      std::end(kDenserSets), [&](const auto& set) {
+                                                          return item + "x" == set.second + 1;
+                                                      });
+        if (!known) {
+            throw std::invalid_argument("--sets takes densities among 1, 1.5, 2.25 and 3, not \"" +
+                                        item + "\"");
+        }
+        sets.push_back(std::stof(item));
+        start = end + 1;
+    }
+    return sets;
+}
+
+bool Has(const std::vector<float>& sets, float density) {
+    return std::find(sets.begin(), sets.end(), density) != sets.end();
+}
+
 const char* kUsage =
-    "usage: assetgen --out DIR [--only KEY-PREFIX]... [--threads N] [--icon FILE.png]\n"
+    "usage: assetgen --out DIR [--only KEY-PREFIX]... [--threads N] [--sets 1,1.5,2.25,3]\n"
+    "                [--icon FILE.png]\n"
     "                [--preview DIR] [--paintings DIR] [--font-dir DIR] [--font-copyright FILE]\n"
     "Writes every game asset into DIR. --only limits the output to resource keys that start with\n"
     "one of the prefixes (\"xml/levels\", \"Images/diff_1/lvl3/\", \"songs/\", ...).\n"
+    "The pictures of denser screens go to DIR/@1.5x, DIR/@2.25x and DIR/@3x, each with a\n"
+    "sizes.json naming its pictures with their sizes at 1x. --sets picks the sets to write\n"
+    "(default all); the 1x set holds the sounds, songs, catalogue and font as well.\n"
     "--preview composes screens from the written pictures at 480x800, 720x1280 and 1080x1920.\n"
     "--paintings writes every level's whole painting, for looking at them.\n";
 
@@ -59,6 +97,8 @@ Options Parse(int argc, char** argv) {
             o.only.push_back(value());
         } else if (a == "--threads") {
             o.threads = std::stoi(value());
+        } else if (a == "--sets") {
+            o.sets = ParseSets(value());
         } else if (a == "--icon") {
             o.icon = value();
         } else if (a == "--preview") {
@@ -95,9 +135,29 @@ std::string FontNotice(const fs::path& copyright) {
            text;
 }
 
+// The denser picture sets asked for, each a folder of its own beside the 1× tree.
+// threads paint that many levels at once.
+void GenerateDenserSets(const Options& o, assetgen::TextPainter& text, int threads) {
+    for (const auto& [density, folder] : kDenserSets) {
+        if (Has(o.sets, density)) {
+            assetgen::AssetTree set(o.out / folder, o.only);
+            assetgen::GenerateLevelPictures(set, text, assetgen::Levels(), threads, density);
+            assetgen::GenerateGamePictures(set, text, density);
+            assetgen::GenerateMenuPictures(set, text, assetgen::Levels(), density);
+            set.Text("sizes.json", set.SizesJson(density));
+        }
+    }
+}
+
 void Generate(const Options& o) {
     assetgen::AssetTree tree(o.out, o.only);
+    assetgen::TextPainter text((o.fontDir / "DejaVuSans.ttf").string(),
+                               (o.fontDir / "DejaVuSans-Bold.ttf").string());
     const auto& levels = assetgen::Levels();
+    if (!Has(o.sets, 1.0f)) {
+        GenerateDenserSets(o, text, o.threads);
+        return;
+    }
     if (tree.Wants("xml/levels")) {
         tree.Text("xml/levels.xml", assetgen::CatalogueXml(levels));
     }
@@ -105,8 +165,6 @@ void Generate(const Options& o) {
         tree.CopyFile("SegoeWP.ttf", o.fontDir / "DejaVuSans.ttf");
         tree.Text("SegoeWP-LICENSE.txt", FontNotice(o.fontCopyright));
     }
-    assetgen::TextPainter text((o.fontDir / "DejaVuSans.ttf").string(),
-                               (o.fontDir / "DejaVuSans-Bold.ttf").string());
     // Songs take longest; they run on their own threads while the pictures are painted.
     std::thread songs([&]() {
         assetgen::GenerateSongs(tree, assetgen::AllSongPaths(), std::max(1, o.threads - 1));
@@ -116,6 +174,7 @@ void Generate(const Options& o) {
         assetgen::GenerateGamePictures(tree, text);
         assetgen::GenerateMenuPictures(tree, text, levels);
         assetgen::GenerateEffects(tree);
+        GenerateDenserSets(o, text, std::max(1, o.threads - 1));
     } catch (...) {
         songs.join();
         throw;

@@ -19,7 +19,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     : m_options(options),
       m_content(content),
       m_log(log),
-      m_resources(assetsRoot, log),
+      m_resources(assetsRoot, log, static_cast<float>(options.screenWidth) / 480.0f),
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
@@ -33,6 +33,10 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     m_content.RegisterScenes(m_engine);
     m_engine.AddStateContributor(
         [this](nlohmann::json& state) { state["urls"] = m_app.TakeOpenedUrls(); });
+    m_engine.AddStateContributor([this](nlohmann::json& state) {
+        state["pictures"] = {{"density", m_resources.Pictures().Density()},
+                             {"folder", m_resources.Pictures().Folder()}};
+    });
     m_ads.AttachTo(m_engine);
     m_analytics.AttachTo(m_engine);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -65,6 +66,10 @@ SdlPtr<SDL_Surface> SdlTexture::Decode(const std::string& file, ILog& log) {
 SDL_Surface* SdlTexture::Surface() const {
     if (!m_surface && m_log != nullptr) {
         m_surface = Decode(m_file, *m_log);
+        if (!m_surface && !m_fallback.empty()) {
+            m_file = std::exchange(m_fallback, {});
+            m_surface = Decode(m_file, *m_log);
+        }
     }
     return m_surface.get();
 }
@@ -87,7 +92,15 @@ std::optional<std::string> SdlResources::FindFile(
 }
 
 std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path) {
+    // The chosen set's picture, reported at its 1× size; a picture the set lacks, or one that
+    // cannot be read there, comes from the 1× tree.
     const auto file = FindFile(path, {".png", ".jpg"});
+    if (const auto size = m_pictures.SizeAt1x(path)) {
+        if (const auto dense = FindFile(m_pictures.Folder() + "/" + path, {".png", ".jpg"})) {
+            return std::make_unique<SdlTexture>(path, *dense, size->first, size->second, m_log,
+                                                file.value_or(""));
+        }
+    }
     if (!file) {
         return nullptr;
     }

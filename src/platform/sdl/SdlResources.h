@@ -10,6 +10,7 @@
 
 #include "platform/AppServices.h"
 #include "platform/Resources.h"
+#include "platform/sdl/PictureSet.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlPtr.h"
 
@@ -18,12 +19,18 @@ namespace pellmark::sdl {
 // A picture whose size is known from the start and whose pixels, in RGBA32, are decoded from its
 // file only when a renderer asks for them. A renderer that has made its own texture of them lets
 // them go; they are decoded again should another renderer, or the same one later, need them.
+// Its size is the one the picture has at 1× (a denser set's file holds more pixels), so that
+// every layout sees the same numbers whichever set the pixels come from.
 class SdlTexture : public Texture {
 public:
     // A picture file, decoded when first needed; a decoding error then gets one line in the log.
-    SdlTexture(std::string path, std::string file, int width, int height, ILog& log)
+    // A `fallback` file (the 1× picture behind a denser set's) is decoded instead when `file`
+    // cannot be, and from then on.
+    SdlTexture(std::string path, std::string file, int width, int height, ILog& log,
+               std::string fallback = "")
         : m_path(std::move(path)),
           m_file(std::move(file)),
+          m_fallback(std::move(fallback)),
           m_width(width),
           m_height(height),
           m_log(&log) {}
@@ -48,7 +55,9 @@ public:
 
 private:
     std::string m_path;
-    std::string m_file;
+    // Changed only once, when the picture turns out to be readable from its fallback alone.
+    mutable std::string m_file;
+    mutable std::string m_fallback;
     int m_width;
     int m_height;
     ILog* m_log = nullptr;
@@ -72,7 +81,11 @@ private:
 class SdlResources : public IResources {
 public:
     // Resources live under root; a file that exists but cannot be decoded gets one log line.
-    SdlResources(std::string root, ILog& log) : m_root(std::move(root)), m_log(log) {}
+    // Pictures come from the set that suits a screen of the given scale (its width / 480).
+    SdlResources(std::string root, ILog& log, float screenScale = 1.0f)
+        : m_root(std::move(root)),
+          m_log(log),
+          m_pictures(PictureSet::Choose(m_root, screenScale, log)) {}
 
     const Texture* LoadTexture(const std::string& path) override;
     const Font* LoadFont(const std::string& path) override;
@@ -80,6 +93,7 @@ public:
     std::optional<std::string> LoadText(const std::string& path) override;
 
     const std::string& Root() const { return m_root; }
+    const PictureSet& Pictures() const { return m_pictures; }
 
 private:
     // The first existing file root/path + extension, trying the extensions in order.
@@ -89,6 +103,7 @@ private:
 
     std::string m_root;
     ILog& m_log;
+    PictureSet m_pictures;
     // A null entry remembers that the path has nothing behind it.
     std::map<std::string, std::unique_ptr<SdlTexture>> m_textures;
     std::map<std::string, std::unique_ptr<SdlFont>> m_fonts;
