@@ -51,7 +51,8 @@ TEST_P(HitAreaTest, APressJustInsideAPieceTakesThatPieceAndTheStateShowsItsSquar
     EXPECT_FALSE(left.IsFingerOnIt(left.Position() + Vector2{side + 1, side / 2}));
     EXPECT_TRUE(left.IsFingerOnIt(left.Position() + Vector2{side, side}));
 
-    for (const auto& c : State()["clickables"]) {
+    const auto state = State();
+    for (const auto& c : state["clickables"]) {
         if (c["name"].get<std::string>().starts_with("piece-")) {
             EXPECT_EQ(c["w"], side) << c["name"];
             EXPECT_EQ(c["h"], side) << c["name"];
