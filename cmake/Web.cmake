@@ -30,8 +30,8 @@ file(GLOB_RECURSE PELLMARK_CORE_SOURCES CONFIGURE_DEPENDS
   src/foundation/*.cpp src/items/*.cpp src/game/*.cpp src/pieces/*.cpp src/data/*.cpp
   src/panels/*.cpp src/menu/*.cpp src/audio/*.cpp src/services/*.cpp src/session/*.cpp)
 file(GLOB PELLMARK_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-# The web variant of Files replaces the POSIX one.
-list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/Files.cpp")
+# The web variant of the crash-safe writes replaces the POSIX one.
+list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/FilesPosix.cpp")
 file(GLOB PELLMARK_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 # The window loop, the headless runs and their screenshots are the desktop's.
 list(FILTER PELLMARK_SDL_SOURCES EXCLUDE REGEX

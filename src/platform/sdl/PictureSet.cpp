@@ -2,13 +2,14 @@
 #include "platform/sdl/PictureSet.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/ParseFloat.h"
 
 namespace pellmark::sdl {
 namespace {
@@ -56,14 +57,13 @@ std::map<std::string, std::pair<int, int>> ReadSizes(const std::string& text) {
 }  // namespace
 
 std::optional<float> PictureSet::DensityOfFolder(const std::string& name) {
-    if (name.size() < 3 || name.front() != '@' || name.back() != 'x') {
+    // "@" and "x" around a plain decimal number: no sign, exponent or space.
+    if (name.size() < 3 || name.front() != '@' || name.back() != 'x' ||
+        name.find_first_not_of("0123456789.", 1) != name.size() - 1) {
         return std::nullopt;
     }
-    float density = 0.0f;
-    const char* first = name.data() + 1;
-    const char* last = name.data() + name.size() - 1;
-    const auto [end, error] = std::from_chars(first, last, density, std::chars_format::fixed);
-    if (error != std::errc() || end != last || !(density > 0.0f)) {
+    const auto density = ParseFloat(std::string_view(name).substr(1, name.size() - 2));
+    if (!density || !(*density > 0.0f)) {
         return std::nullopt;
     }
     return density;

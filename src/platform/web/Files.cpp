@@ -3,13 +3,10 @@
 // one copy, so the database only ever holds whole files, never the temporary.
 #include "platform/Files.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/web/SaveSync.h"
@@ -22,24 +19,6 @@ namespace {
 }
 
 }  // namespace
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::optional<std::string> Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return s.str();
-}
 
 void WriteAtomically(const std::string& path, const std::string& contents) {
     const std::string tmp = path + ".tmp";
