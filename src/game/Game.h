@@ -109,9 +109,6 @@ public:
     // Drops every item.
     void ClearItems();
 
-    // The scripted run's view of the level: board, pieces, tray, hint and the pressable things.
-    void DescribeState(nlohmann::json& state) const;
-
     // Read-only views.
     pellmark::BlocksPanel* BlocksPanel() const override { return m_blocksPanel; }
     bool IsLevelResolved() const override { return isLevelResolved; }

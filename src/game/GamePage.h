@@ -32,7 +32,6 @@ public:
     // Saves the pieces of an unfinished level, since the app may not come back.
     void OnSuspend() override;
     void OnScreenSizeChanged() override;
-    void DescribeState(nlohmann::json& state) const override;
 
     Vector3 ConvertMousePos(Vector3 mousePos) const;
     bool IsMouseOnScreen(Vector3 mousePos) const;
