@@ -24,6 +24,7 @@ public:
     // The scene's sources go with it: the manager lets go of them.
     void OnDisable() override;
 
+    // True in the game scene, whose effects it loads; false in the menu.
     bool gamePage;
 
 private:

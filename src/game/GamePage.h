@@ -65,9 +65,12 @@ private:
 
     std::unique_ptr<Game> game;
     PointerTracker m_pointer;
+    // A press shorter than this, in seconds, and without a drag, is a tap.
     static constexpr float m_clickTime = 0.3f;
+    // Seconds since the press; reset at the release.
     float m_clickTimer = 0.0f;
     bool m_isMouseDown = false;
+    // The pointer has moved since the press, so its release is no tap.
     bool m_isDragActive = false;
 
     // Scene start: the ad service, the banner and the scene-start event.

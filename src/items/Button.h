@@ -47,6 +47,7 @@ protected:
     Vector2 m_przesunieciePos;
     // The hit box's bottom-right corner (its top left is the position).
     Vector2 m_rightCorner;
+    // Milliseconds left until a pressed button shows its released picture again.
     int m_releaseTimer = 0;
     static constexpr int m_releaseTime = 400;
     Vector2 m_pivot;

@@ -54,6 +54,7 @@ private:
     void GiveColorToParts();
 
     Button* btnNextLevel;
+    // Milliseconds until the fade-in starts.
     int sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
     Button* m_nextLevelPreview;
     Text* m_text_author;

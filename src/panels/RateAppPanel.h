@@ -50,8 +50,12 @@ private:
 
     Button* btnRateNow;
     Button* btnMaybeLater;
+    // Milliseconds until the fade-in starts, then kFadingIn; reset to the full wait when the
+    // fade-out starts.
     int sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
+    // Fading out; hidden once the fade-out ends.
     bool hideWithAnim = false;
+    // The picture with the request's words.
     PanelPicture* m_imgText;
     Board* board;
 };
