@@ -41,7 +41,9 @@ protected:
     const Texture* texturePressed = nullptr;
     std::optional<std::string> texturePressedName;
     float m_textureScale = 1.0f;
+    // The turn in radians.
     float m_rotation = 0.0f;
+    // The point the button turns round, from its position; m_pivot is that point on the screen.
     Vector2 m_origin;
     // The hit box's half extent: half the drawn size, its sides swapped after a quarter turn.
     Vector2 m_przesunieciePos;

@@ -28,7 +28,10 @@ public:
     }
 
 protected:
+    // Where the picture's frame is drawn; it moves with the picture.
     Rect m_rectFrame;
+    // The level the picture shows; in the other-games strip, the id that the get-now button's log
+    // line carries.
     int m_lvlId;
 };
 
