@@ -63,6 +63,7 @@ private:
     Vector2 PointerPos() const;
 
     std::vector<std::unique_ptr<CWindow_base>> m_windows;
+    // The window ShowWindow showed last; the `state` output calls it "window".
     EWindowName m_currentVisableWindow = EWindowName::None;
     bool m_isMouseDown = false;
     PointerTracker m_pointer;

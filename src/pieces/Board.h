@@ -33,8 +33,10 @@ public:
 
 private:
     int m_blockSize;
+    // Scales the grid texture to one cell's width.
     float m_scale = 1.0f;
     Block_my* m_block = nullptr;
+    // The cell's column and row on the board.
     Vector2 m_posOnBoard;
 };
 
