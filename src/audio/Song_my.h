@@ -38,6 +38,7 @@ private:
     const AudioClip* song;
     // A song that has never been started counts as ended.
     bool m_songsEnd = true;
+    // Where the song stood when it was paused, in seconds.
     float m_pausedTime = 0.0f;
 };
 

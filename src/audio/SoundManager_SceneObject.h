@@ -23,10 +23,8 @@ public:
     void Update() override;
     // The scene's sources go with it: the manager lets go of them.
     void OnDisable() override;
-    // "sounds": the effects played since the last look, by name; "song": the current song's
-    // index, whether the songs source plays, and the song's position.
-    void DescribeState(nlohmann::json& state) const override;
 
+    // True in the game scene, whose effects it loads; false in the menu.
     bool gamePage;
 
 private:

@@ -30,6 +30,7 @@ private:
     static inline bool s_computed = false;
     static inline int s_width = 0;
     static inline int s_height = 0;
+    // The screen's width over the 480-pixel design width.
     static inline float s_scale = 0.0f;
 };
 

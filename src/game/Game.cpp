@@ -3,8 +3,6 @@
 #include "game/Game.h"
 
 #include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_SceneObject.h"
@@ -18,17 +16,13 @@
 #include "game/GamePage.h"
 #include "items/Button.h"
 #include "items/Item.h"
-#include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/RateAppPanel.h"
-#include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
 #include "pieces/Board.h"
-#include "pieces/PlaceOnBlocksPanel.h"
 #include "pieces/PromptDialog.h"
-#include "platform/StateReport.h"
 #include "services/GameAnalytics.h"
 
 namespace pellmark {
@@ -379,107 +373,6 @@ void Game::ExitGamePage() {
     SoundManager_SceneObject::SetCurrentSongProgress(
         SoundManager::Instance().GetCurrentSongProgress());
     GetPlatform().scenes.LoadScene(kMenuSceneName);
-}
-
-}  // namespace pellmark
-
-namespace pellmark {
-namespace {
-
-Rect ItemRect(const Item& item, Vector2 size) {
-    const Vector2 p = item.Position();
-    return {p.x, p.y, size.x, size.y};
-}
-
-// A button's hit box: its drawn size, the sides swapped while it is turned a quarter.
-Rect ButtonRect(const Button& button) {
-    Vector2 size = button.TextureSize();
-    const float quarterTurns = std::round(button.Rotation() / 1.5707964f);
-    if (static_cast<int>(quarterTurns) % 2 != 0) {
-        size = {size.y, size.x};
-    }
-    return ItemRect(button, size);
-}
-
-nlohmann::json GridPos(Vector2 v) {
-    return nlohmann::json::array({static_cast<int>(v.x), static_cast<int>(v.y)});
-}
-
-}  // namespace
-
-void Game::DescribeState(nlohmann::json& state) const {
-    const Vector2 corner = board->PosOfLeftCorner();
-    state["board"] = {
-        {"size", board->SizeX()}, {"cell", m_blockSize}, {"x", corner.x}, {"y", corner.y}};
-
-    const bool inPlay = !isLevelResolved && m_promptDialog->Hide();
-    const auto& slots = m_blocksPanel->PlacesOnScreen();
-    const Block_my* selected = m_blocksManager->BlockActualMarked();
-    nlohmann::json pieces = nlohmann::json::array();
-    for (const Block_my* piece : m_blocksManager->Blocks()) {
-        nlohmann::json slot = nullptr;
-        const PlaceOnBlocksPanel* place = piece->PlaceOnBlockPanel();
-        const auto found = std::find(slots.begin(), slots.end(), place);
-        if (place != nullptr && found != slots.end()) {
-            slot = static_cast<int>(found - slots.begin());
-        }
-        const Vector2 p = piece->Position();
-        pieces.push_back({
-            {"id", piece->GetId()},
-            {"correct", GridPos(piece->GetCorrectPosOnBoard())},
-            {"cell", piece->IsOnBoard() ? GridPos(piece->GetPosOnBoard()) : nlohmann::json()},
-            {"slot", slot},
-            {"rotation", ToString(piece->GetRotation())},
-            {"turning", piece->IsTurning() || piece->QueuedTurns() > 0},
-            {"gliding", piece->IsGliding() || (place != nullptr && place->IsGliding())},
-            {"selected", piece == selected},
-            {"held", piece->IsHolded()},
-            {"x", p.x},
-            {"y", p.y},
-        });
-    }
-    state["pieces"] = std::move(pieces);
-
-    const Vector2 trayPos = m_blocksPanel->Position();
-    const Vector2 traySize = m_blocksPanel->TextureSize();
-    nlohmann::json slotRects = nlohmann::json::array();
-    for (const PlaceOnBlocksPanel* slot : slots) {
-        const Vector2 p = slot->Position();
-        const Vector2 size = slot->TextureSize();
-        slotRects.push_back({{"x", p.x}, {"y", p.y}, {"w", size.x}, {"h", size.y}});
-    }
-    state["tray"] = {{"x", trayPos.x},
-                     {"y", trayPos.y},
-                     {"w", traySize.x},
-                     {"h", traySize.y},
-                     {"moving", m_blocksPanel->IsMoving()},
-                     {"slots", std::move(slotRects)}};
-
-    const Text* hintText = m_promptDialog->GetText();
-    state["hint"] = {{"shown", !m_promptDialog->Hide()},
-                     {"text", hintText != nullptr ? hintText->Textt() : std::string()},
-                     {"closable", m_promptDialog->AllowClose()}};
-
-    if (!m_promptDialog->Hide()) {
-        AddClickable(state, "hint", ItemRect(*m_promptDialog, m_promptDialog->TextureSize()));
-    }
-    nextLevelPanel->DescribeState(state);
-    rateAppPanel->DescribeState(state);
-    if (!inPlay) {
-        return;
-    }
-    AddClickable(state, "preview", ButtonRect(*m_preview));
-    for (const Block_my* piece : m_blocksManager->Blocks()) {
-        AddClickable(state, "piece-" + std::to_string(piece->GetId()),
-                     ItemRect(*piece, piece->TextureSize()));
-    }
-    AddClickable(state, "tray", ItemRect(*m_blocksPanel, traySize));
-    const BlockBorder* border = m_blocksManager->BorderForActiveBlock();
-    if (border != nullptr && border->RotateRightButton() != nullptr &&
-        !border->RotateRightButton()->Hide()) {
-        AddClickable(state, "rotate-right", ButtonRect(*border->RotateRightButton()));
-        AddClickable(state, "rotate-left", ButtonRect(*border->RotateLeftButton()));
-    }
 }
 
 }  // namespace pellmark

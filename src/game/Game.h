@@ -109,9 +109,6 @@ public:
     // Drops every item.
     void ClearItems();
 
-    // The scripted run's view of the level: board, pieces, tray, hint and the pressable things.
-    void DescribeState(nlohmann::json& state) const;
-
     // Read-only views.
     pellmark::BlocksPanel* BlocksPanel() const override { return m_blocksPanel; }
     bool IsLevelResolved() const override { return isLevelResolved; }
@@ -158,16 +155,27 @@ private:
     pellmark::BlocksPanel* m_blocksPanel = nullptr;
     PromptDialog* m_promptDialog = nullptr;
     int m_blockSize = 0;
+    // The level being played ("actual" as in current), by index within its world.
     int actualLevelId;
+    // The world of the level being played.
     int actualDifficultLevelId = 0;
+    // The world of the level built last; only stored.
     int prevDifficultLevelId = 0;
+    // Named for a level end that opened a new world; cleared at every build, else neither set nor
+    // read.
     bool newDiffLevelIsUnlock = false;
+    // Not used, nor is the timer below.
     static constexpr int topPanelTime = 3000;
     float topPanelTimer = 0.0f;
+    // Draw draws nothing while set: from the build until Init has laid the level out.
     bool blockDrawing = true;
     Button* m_preview = nullptr;
+    // The frame behind the solution picture.
     Item* m_previewBgd = nullptr;
+    // The clock's seconds since start when the level was built; the analytics' minutes count from
+    // it.
     float levelStartTime = 0.0f;
+    // Not used.
     bool adsLoaded = false;
     BackKeyLatch m_backKey{2.0f};
 };

@@ -1,8 +1,6 @@
 // GamePage: scene start, frame step, and the pointer-to-touch translation of the game scene.
 #include "game/GamePage.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/ScreenSize.h"
 #include "game/Game.h"
 
@@ -118,14 +116,6 @@ void GamePage::Release() {
 void GamePage::SendTouch(MyTouchEventType type, Vector2 pos, float flickLength) {
     if (game) {
         game->onTouchEvent(type, pos, flickLength);
-    }
-}
-
-void GamePage::DescribeState(nlohmann::json& state) const {
-    state["level"] = game ? game->ActualLevelId() : selectedLevelId;
-    state["resolved"] = game && game->IsLevelResolved();
-    if (game) {
-        game->DescribeState(state);
     }
 }
 

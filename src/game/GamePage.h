@@ -32,7 +32,6 @@ public:
     // Saves the pieces of an unfinished level, since the app may not come back.
     void OnSuspend() override;
     void OnScreenSizeChanged() override;
-    void DescribeState(nlohmann::json& state) const override;
 
     Vector3 ConvertMousePos(Vector3 mousePos) const;
     bool IsMouseOnScreen(Vector3 mousePos) const;
@@ -66,9 +65,12 @@ private:
 
     std::unique_ptr<Game> game;
     PointerTracker m_pointer;
+    // A press shorter than this, in seconds, and without a drag, is a tap.
     static constexpr float m_clickTime = 0.3f;
+    // Seconds since the press; reset at the release.
     float m_clickTimer = 0.0f;
     bool m_isMouseDown = false;
+    // The pointer has moved since the press, so its release is no tap.
     bool m_isDragActive = false;
 
     // Scene start: the ad service, the banner and the scene-start event.

@@ -4,14 +4,14 @@
 
 #include "audio/SoundManager_SceneObject.h"
 #include "data/SaveRetry.h"
-#include "data/SceneReport.h"
 #include "game/GamePage.h"
+#include "game/GameSceneReport.h"
 
 namespace pellmark {
 
 void BuildGameScene(Scene& scene, Platform& platform) {
     SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
-    game.AddComponent<SceneReport>(platform);
+    game.AddComponent<GameSceneReport>(platform);
     game.AddComponent<GamePage>(platform);
     game.AddComponent<SoundManager_SceneObject>(platform, true);
     game.AddComponent<SaveRetry>(platform);

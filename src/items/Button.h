@@ -41,12 +41,15 @@ protected:
     const Texture* texturePressed = nullptr;
     std::optional<std::string> texturePressedName;
     float m_textureScale = 1.0f;
+    // The turn in radians.
     float m_rotation = 0.0f;
+    // The point the button turns round, from its position; m_pivot is that point on the screen.
     Vector2 m_origin;
     // The hit box's half extent: half the drawn size, its sides swapped after a quarter turn.
     Vector2 m_przesunieciePos;
     // The hit box's bottom-right corner (its top left is the position).
     Vector2 m_rightCorner;
+    // Milliseconds left until a pressed button shows its released picture again.
     int m_releaseTimer = 0;
     static constexpr int m_releaseTime = 400;
     Vector2 m_pivot;

@@ -30,7 +30,9 @@ public:
 
 private:
     std::string text;
+    // Not used.
     Vector2 fontOrigin;
+    // The font size, scaled to the screen.
     float size;
     LabelStyle m_style;
 };

@@ -23,6 +23,7 @@ public:
 
 private:
     const Texture* m_img;
+    // The picture's place in the strip's first order; the `state` output names the pictures by it.
     int m_number;
 };
 
@@ -51,6 +52,7 @@ protected:
     int CentredIndex() const override { return m_centredIdx; }
 
 private:
+    // The first picture's height in pixels, taken at layout.
     float height = 0.0f;
     // The list index of the centred picture: the number of pictures placed left of it.
     int m_centredIdx = 0;

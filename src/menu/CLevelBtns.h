@@ -50,12 +50,15 @@ public:
         const Texture* m_textureUnactive;
         const Texture* m_textureResolved;
         const Texture* m_textureUnresolved;
+        // The button at its own size, and enlarged while its level is the selected one.
         Rect m_rectOrg;
         Rect m_rectBig;
         int m_id;
         static constexpr float m_scaleBig = 1.3f;
         bool m_resolved = false;
+        // Greyed out: its level cannot be played.
         bool m_unactive = false;
+        // Enlarged: its level is the selected one.
         bool m_isNowSelected = false;
     };
 
@@ -84,9 +87,11 @@ public:
 private:
     Platform& m_platform;
     std::vector<std::unique_ptr<CLevelBtn>> m_btns;
+    // The first row's y: 200 design pixels above the bottom of the screen.
     float m_btnMargin;
     int m_btnsInOneRow;
     CLevelsPanels* m_levelsPanels = nullptr;
+    // The enlarged button, drawn again last so that it lies over its neighbours.
     int m_currentActiveId = 0;
 };
 

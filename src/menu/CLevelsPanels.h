@@ -50,6 +50,7 @@ private:
     const Texture* m_textureUnresolved;
     const Texture* m_textureResolved;
     SharedTextures m_shared;
+    // Offsets from the picture's top-left corner of its frame and of the resolved level's shadow.
     Vector2 m_trans_frame;
     Vector2 m_trans_resolvedShadow;
     // How much larger than the picture its frame is, in both directions.

@@ -1,12 +1,8 @@
-// CLevelsWindow: set-up, event order, drawing and state of the levels window.
+// CLevelsWindow: set-up, event order and drawing of the levels window.
 #include "menu/CLevelsWindow.h"
 
-#include <nlohmann/json.hpp>
-
-#include "data/XML_Manager.h"
 #include "menu/CWindowsManager.h"
 #include "menu/MenuTextures.h"
-#include "platform/StateReport.h"
 
 namespace pellmark {
 
@@ -44,29 +40,6 @@ void CLevelsWindow::onTouchEvent(MyTouchEventType type, Vector2 pos, float flick
 
 void CLevelsWindow::OnBackKeyPressed() {
     CWindowsManager::Find(m_platform).ShowWindow(EWindowName::MainMenu);
-}
-
-void CLevelsWindow::DescribeState(nlohmann::json& state) const {
-    const XML_Manager* xml = XML_Manager::InstanceIfCreated();
-    const SaveData* record = xml != nullptr ? xml->SavedDataIfLoaded() : nullptr;
-    nlohmann::json buttons = nlohmann::json::array();
-    for (const auto& btn : m_levelsBtns->Buttons()) {
-        const int id = btn->GetId();
-        const char* saved = record != nullptr ? ToString(record->WorldAt(0).LevelAt(id).state) : "";
-        buttons.push_back({{"index", id},
-                           {"state", saved},
-                           {"unactive", btn->IsUnactive()},
-                           {"enlarged", btn->IsNowSelected()}});
-        AddClickable(state, "level-" + std::to_string(id), btn->GetRect());
-    }
-    const CLevelPanel* centred = m_levelsPanels->CentredPanel();
-    state["levels"] = {{"carousel", centred != nullptr ? centred->GetLevelId() : -1},
-                       {"moving", m_levelsPanels->IsMoving()},
-                       {"buttons", std::move(buttons)}};
-    if (centred != nullptr && centred->IsPlayable() && !centred->IsLoading() &&
-        !m_levelsPanels->IsMoving()) {
-        AddClickable(state, "picture", centred->GetRect());
-    }
 }
 
 }  // namespace pellmark

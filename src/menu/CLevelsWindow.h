@@ -27,9 +27,6 @@ public:
     void onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) override;
     // Back to the main menu.
     void OnBackKeyPressed() override;
-    // "levels": the centred level, whether the carousel moves, and every button's level state;
-    // clickables "level-<index>" and, when it can be tapped, "picture".
-    void DescribeState(nlohmann::json& state) const override;
 
     CLevelBtns& GetLevelsBtns() { return *m_levelsBtns; }
     CLevelsPanels& GetLevelsPanel() { return *m_levelsPanels; }

@@ -1,14 +1,11 @@
 // CMainMenu: layout, switches and clicks of the main menu.
 #include "menu/CMainMenu.h"
 
-#include <nlohmann/json.hpp>
-
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
 #include "foundation/ScreenSize.h"
 #include "menu/CWindowsManager.h"
 #include "menu/MenuTextures.h"
-#include "platform/StateReport.h"
 #include "services/GameAnalytics.h"
 
 namespace pellmark {
@@ -102,13 +99,6 @@ void CMainMenu::SaveSwitches(const char* which) {
             std::string("the ") + which +
             " switch holds until the game ends, but could not be saved: " + e.what());
     }
-}
-
-void CMainMenu::DescribeState(nlohmann::json& state) const {
-    AddClickable(state, "play", m_btnPlay.GetRect());
-    AddClickable(state, "other-games", m_btnOntherGames.GetRect());
-    AddClickable(state, "sound", m_btnSound.GetRect());
-    AddClickable(state, "music", m_btnMusic.GetRect());
 }
 
 }  // namespace pellmark

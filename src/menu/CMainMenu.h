@@ -23,9 +23,9 @@ public:
     // "play" opens the levels window, "otherGames" the other-games window; "sound" and "music"
     // flip their switch in the progress record and the sound manager, and save the record.
     void OnClick(const std::string& btnName) override;
-    // Clickables "play", "other-games", "sound", "music".
-    void DescribeState(nlohmann::json& state) const override;
 
+    const CMenuBtn& PlayButton() const { return m_btnPlay; }
+    const CMenuBtn& OtherGamesButton() const { return m_btnOntherGames; }
     const CBtnSoundMusic& SoundSwitch() const { return m_btnSound; }
     const CBtnSoundMusic& MusicSwitch() const { return m_btnMusic; }
 

@@ -1,13 +1,10 @@
-// COtherGames: layout, events, clicks and state of the other-games window.
+// COtherGames: layout, events and clicks of the other-games window.
 #include "menu/COtherGames.h"
-
-#include <nlohmann/json.hpp>
 
 #include "foundation/ScreenSize.h"
 #include "menu/CWindowsManager.h"
 #include "menu/MenuTextures.h"
 #include "platform/AppSettings.h"
-#include "platform/StateReport.h"
 
 namespace pellmark {
 
@@ -55,32 +52,6 @@ void COtherGames::OnClick(const std::string& /*btnName*/) {
     const int id = m_panel->GetCurretLevelId();
     m_platform.app.OpenURL(settings::DeveloperPageUrl);
     m_platform.log.Write(std::to_string(id));
-}
-
-void COtherGames::DescribeState(nlohmann::json& state) const {
-    nlohmann::json order = nlohmann::json::array();
-    for (const auto& panel : m_panel->Panels()) {
-        order.push_back(panel->Number());
-    }
-    const CApsPanel* centred = m_panel->CentredPanel();
-    state["otherGames"] = {{"centre", centred != nullptr ? centred->Number() : -1},
-                           {"order", std::move(order)},
-                           {"moving", m_panel->IsMoving()}};
-    AddClickable(state, "get-now", m_btnGetNow.GetRect());
-    if (m_panel->IsMoving()) {
-        return;
-    }
-    // The part of each picture that lies on the screen, where a press reaches it.
-    const float w = static_cast<float>(ScreenSize::Width());
-    for (const auto& panel : m_panel->Panels()) {
-        const Rect& r = panel->GetRect();
-        const float left = std::max(r.x, 0.0f);
-        const float right = std::min(r.x + r.width, w);
-        if (right > left) {
-            AddClickable(state, "promo-" + std::to_string(panel->Number()),
-                         {left, r.y, right - left, r.height});
-        }
-    }
 }
 
 }  // namespace pellmark

@@ -27,9 +27,6 @@ public:
     // The get-now button: the maker's store page, and a log line with the id of the first picture
     // on screen.
     void OnClick(const std::string& btnName) override;
-    // "otherGames": the centred picture, the strip's order and whether it moves; clickables
-    // "get-now" and, while the strip rests, "promo-<number>" for each picture on screen.
-    void DescribeState(nlohmann::json& state) const override;
 
     CGoToMarket_ApsPanel& GetPanel() { return *m_panel; }
     const CMenuBtn& GetNowButton() const { return m_btnGetNow; }

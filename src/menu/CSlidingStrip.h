@@ -28,7 +28,10 @@ public:
     }
 
 protected:
+    // Where the picture's frame is drawn; it moves with the picture.
     Rect m_rectFrame;
+    // The level the picture shows; in the other-games strip, the id that the get-now button's log
+    // line carries.
     int m_lvlId;
 };
 
@@ -192,16 +195,24 @@ protected:
 
     Platform& m_platform;
     std::vector<std::unique_ptr<TPanel>> m_levelsPanels;
+    // The slide's ramp in seconds: each frame covers timer / 3 of the distance left.
     static constexpr float m_transSpeed = 3.0f;
+    // Seconds since the slide (re)started, up to m_transSpeed.
     float m_transTimer = 0.0f;
+    // Pixels the strip has still to slide; negative to the left.
     float m_remainingTrans = 0.0f;
+    // How far this hold has dragged the strip in one direction inside the flick area; the release
+    // decides on it.
     float m_transToRelease = 0.0f;
+    // From a release until the strip has settled; drags do not move it meanwhile.
     bool m_blockNewFlick = false;
     // How far the strip has slid since it last stood still.
     float m_makedTrans = 0.0f;
     // How far it has slid since a release; not 0 while that slide has yet to be reported settled.
     float m_makedTrans2 = 0.0f;
+    // Index in the strip of the centred picture.
     int m_currentLevelIdx = 0;
+    // The spacing from one picture's left edge to the next one's.
     float distanceBetweenTwo = 0.0f;
 };
 

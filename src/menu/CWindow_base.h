@@ -2,8 +2,6 @@
 // background that keeps the 480 × 800 design's aspect ratio.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "foundation/Enums.h"
 #include "platform/Platform.h"
 
@@ -24,8 +22,6 @@ public:
     virtual void DrawGui();
     virtual void onTouchEvent(MyTouchEventType /*type*/, Vector2 /*pos*/, float /*flickLength*/) {}
     virtual void OnBackKeyPressed() {}
-    // What a scripted run sees of the window while it shows: its own fields and its clickables.
-    virtual void DescribeState(nlohmann::json& /*state*/) const {}
 
     bool IsVisible() const { return m_isVisible; }
     void SetVisible(bool visible) { m_isVisible = visible; }

@@ -1,7 +1,6 @@
 // CWindowsManager: scene start, frame routine, touch delivery and back key of the menu scene.
 #include "menu/CWindowsManager.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "foundation/ScreenSize.h"
@@ -160,15 +159,6 @@ CWindow_base* CWindowsManager::GetWindow(EWindowName name) const {
         }
     }
     return nullptr;
-}
-
-void CWindowsManager::DescribeState(nlohmann::json& state) const {
-    state["window"] = ToString(m_currentVisableWindow);
-    for (const auto& window : m_windows) {
-        if (window->IsVisible()) {
-            window->DescribeState(state);
-        }
-    }
 }
 
 }  // namespace pellmark

@@ -33,8 +33,6 @@ public:
     // The pointer's press or release, every visible window's frame, the drag, the back key.
     void Update() override;
     void OnGUI() override;
-    // "window": the visible window's name, then what that window shows.
-    void DescribeState(nlohmann::json& state) const override;
 
     void ShowWindow(EWindowName name);
     // "back" hands the back key to every visible window; other names are ignored.
@@ -56,6 +54,8 @@ public:
     EWindowName CurrentWindow() const { return m_currentVisableWindow; }
     // The window of that name, or null.
     CWindow_base* GetWindow(EWindowName name) const;
+    // Every window, in the order they were made.
+    const std::vector<std::unique_ptr<CWindow_base>>& Windows() const { return m_windows; }
 
 private:
     // Hands the event to every window that is visible when the loop reaches it.
@@ -63,6 +63,7 @@ private:
     Vector2 PointerPos() const;
 
     std::vector<std::unique_ptr<CWindow_base>> m_windows;
+    // The window ShowWindow showed last; the `state` output calls it "window".
     EWindowName m_currentVisableWindow = EWindowName::None;
     bool m_isMouseDown = false;
     PointerTracker m_pointer;

@@ -4,14 +4,14 @@
 
 #include "audio/SoundManager_SceneObject.h"
 #include "data/SaveRetry.h"
-#include "data/SceneReport.h"
 #include "menu/CWindowsManager.h"
+#include "menu/MenuSceneReport.h"
 
 namespace pellmark {
 
 void BuildMenuScene(Scene& scene, Platform& platform) {
     SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
-    game.AddComponent<SceneReport>(platform);
+    game.AddComponent<MenuSceneReport>(platform);
     game.AddComponent<CWindowsManager>(platform);
     game.AddComponent<SoundManager_SceneObject>(platform, false);
     game.AddComponent<SaveRetry>(platform);

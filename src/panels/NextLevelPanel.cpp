@@ -1,8 +1,6 @@
 // NextLevelPanel: parts, layout, fade-in, buttons and the scripted run's view.
 #include "panels/NextLevelPanel.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
@@ -11,7 +9,6 @@
 #include "items/Text.h"
 #include "panels/PanelLayout.h"
 #include "platform/AppSettings.h"
-#include "platform/StateReport.h"
 #include "services/GameAnalytics.h"
 
 namespace pellmark {
@@ -119,6 +116,10 @@ void NextLevelPanel::GiveColorToParts() {
     m_text_paintingName->SetColor(color);
 }
 
+int NextLevelPanel::LevelToStart() const {
+    return m_existNextLevel ? game->ActualLevelId() + 1 : -1;
+}
+
 void NextLevelPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     if (Hide() || m_startShowing) {
         return;
@@ -143,33 +144,6 @@ void NextLevelPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             game->ExitGamePage();
         }
     }
-}
-
-void NextLevelPanel::DescribeState(nlohmann::json& state) const {
-    if (Hide()) {
-        if (!state.contains("panel")) {
-            state["panel"] = nullptr;
-        }
-        return;
-    }
-    if (!state.contains("panel") || state["panel"].is_null()) {
-        state["panel"] = {
-            {"name", m_existNextLevel ? "next-level" : "finish"},
-            {"author", m_text_author->Textt()},
-            {"title", m_text_paintingName->Textt()},
-            // The level the button starts: the one after the level just resolved.
-            {"nextLevel",
-             m_existNextLevel ? nlohmann::json(game->ActualLevelId() + 1) : nlohmann::json()},
-            {"opacity", color.a},
-        };
-    }
-    if (m_startShowing) {
-        return;
-    }
-    if (!btnNextLevel->Hide()) {
-        AddClickable(state, "next-level", PanelLayout::HitRect(*btnNextLevel));
-    }
-    AddClickable(state, "back", PanelLayout::HitRect(*btnBack));
 }
 
 }  // namespace pellmark

@@ -3,7 +3,6 @@
 // the levels window; after the world's last level it shows only the way back.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "foundation/ScreenSize.h"
@@ -35,10 +34,12 @@ public:
     // either fires on a release or a slide over it. Ignored while hidden or still too faint.
     void onTouchEvent(MyTouchEventType type, Vector2 pos);
 
-    // "panel" (unless a panel drawn above has claimed it) and the buttons that take a press now.
-    void DescribeState(nlohmann::json& state) const;
-
     const Button& NextLevelButton() const { return *btnNextLevel; }
+    // False after the world's last level: the panel then offers only the way back.
+    bool ExistNextLevel() const { return m_existNextLevel; }
+    // The level the next-level button starts: the one after the level just resolved; -1 when
+    // the panel offers none.
+    int LevelToStart() const;
     const Button& NextLevelPreview() const { return *m_nextLevelPreview; }
     const Text& AuthorText() const { return *m_text_author; }
     const Text& PaintingNameText() const { return *m_text_paintingName; }
@@ -53,6 +54,7 @@ private:
     void GiveColorToParts();
 
     Button* btnNextLevel;
+    // Milliseconds until the fade-in starts.
     int sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
     Button* m_nextLevelPreview;
     Text* m_text_author;

@@ -1,8 +1,6 @@
 // RateAppPanel: parts, layout, the two fades, the two buttons and the scripted run's view.
 #include "panels/RateAppPanel.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
@@ -10,7 +8,6 @@
 #include "items/IGame.h"
 #include "panels/PanelLayout.h"
 #include "panels/PanelPicture.h"
-#include "platform/StateReport.h"
 
 namespace pellmark {
 
@@ -130,22 +127,6 @@ void RateAppPanel::StartHiding() {
     sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
     hideWithAnim = true;
     game->ShowNextLevelPanel();
-}
-
-void RateAppPanel::DescribeState(nlohmann::json& state) const {
-    const bool open = !Hide() && !hideWithAnim;
-    if (open) {
-        // Drawn above the next-level panel, it is the one the player deals with.
-        state["panel"] = {{"name", "rate-app"}, {"opacity", color.a}};
-    } else if (!state.contains("panel")) {
-        state["panel"] = nullptr;
-    }
-    if (open) {
-        AddClickable(state, "rate-now", PanelLayout::HitRect(*btnRateNow));
-    }
-    if (open && sleepTimeToChangeDimness == kFadingIn) {
-        AddClickable(state, "later", PanelLayout::HitRect(*btnMaybeLater));
-    }
 }
 
 }  // namespace pellmark

@@ -2,8 +2,6 @@
 // resolved levels; either answer fades it out and brings up the next-level panel.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "foundation/ScreenSize.h"
 #include "items/Item.h"
 #include "panels/PanelPicture.h"
@@ -34,14 +32,13 @@ public:
     // closes it once the fade-in has begun. Either fires on a release or a slide over it.
     void onTouchEvent(MyTouchEventType type, Vector2 pos);
 
-    // Claims "panel" until its fade-out starts, and lists the buttons that take a press now.
-    void DescribeState(nlohmann::json& state) const;
-
     const Button& RateNowButton() const { return *btnRateNow; }
     const Button& MaybeLaterButton() const { return *btnMaybeLater; }
     const Item& TextPicture() const { return *m_imgText; }
     int SleepTimeToChangeDimness() const { return sleepTimeToChangeDimness; }
     bool HideWithAnim() const { return hideWithAnim; }
+    // The fade-in is under way and no fade-out has started: "later" takes a press.
+    bool FadingIn() const { return sleepTimeToChangeDimness == kFadingIn; }
 
 private:
     // -1 once the fade-in is under way and no fade-out has started.
@@ -53,8 +50,12 @@ private:
 
     Button* btnRateNow;
     Button* btnMaybeLater;
+    // Milliseconds until the fade-in starts, then kFadingIn; reset to the full wait when the
+    // fade-out starts.
     int sleepTimeToChangeDimness = Const::TimeSleepToShowDimnessAndNextLevelPanel;
+    // Fading out; hidden once the fade-out ends.
     bool hideWithAnim = false;
+    // The picture with the request's words.
     PanelPicture* m_imgText;
     Board* board;
 };

@@ -116,28 +116,42 @@ private:
     BlockBorder* m_border;
     Board_PlaceOnBlock* m_placeOnBoard = nullptr;
     PlaceOnBlocksPanel* m_placeOnBlocksPanel = nullptr;
+    // Selected: the selection frame with the rotate buttons stands round it.
     bool m_bIsMarked = false;
+    // Where the piece stood when the press or the drag began; (-1, -1) between holds.
     Vector2 m_posBeforeStartingDrag{-1.0f, -1.0f};
+    // The pointer at the press.
     Vector2 m_firstClickPos;
+    // The pointer at the last drag step; the next step moves the piece by the difference.
     Vector2 m_dragPos;
+    // A drag of this piece is under way.
     bool m_bIsDragged = false;
+    // This drag selected the piece: its release does not turn it.
     bool m_bIsNowDragged = false;
+    // The piece moved in this hold: its release does not turn it.
     bool m_blockMove = false;
+    // Where the glide under way ends.
     Vector2 m_newPosWithAnim;
+    // Milliseconds left of the glide, and its whole length.
     int m_newPos_animTimer = 0;
     int m_newPos_animTimer_wholeTime = 0;
     // The item the glide's target moves with, and the target's offset from it.
     const Item* m_glideCarrier = nullptr;
     Vector2 m_glideOffset;
+    // A glide lasts this many milliseconds per 100 pixels of distance.
     static constexpr int m_newPos_animTimeFor100px = 150;
+    // Half the piece's size, and the point it turns round: its centre on the screen.
     Vector2 m_origin;
     Vector2 m_pivot;
 
+    // The rotation in quarter turns, as the save files keep it.
     BlockRotation m_rotInEnum = ROT_0;
     float m_rotationInRad = 0.0f;
     float m_actualRotInDeg = 0.0f;
     float m_targetRotInDeg = 0.0f;
     float m_startingRotInDeg = 0.0f;
+    // A quarter turn takes this many milliseconds; the timer holds what is left of the turns
+    // queued.
     static constexpr int m_animTime = 200;
     int m_animTimer = 0;
     std::deque<RotQueue> m_rotationQueue;

@@ -56,12 +56,16 @@ private:
     std::vector<Block_my*> blocks;
     Board* board;
     IGame* game;
+    // A piece was touched in this level; only then are the pieces' places saved.
     bool anyBlockWasGrabbed = false;
+    // The selected piece ("actual" as in current), or null.
     Block_my* m_blockActualMarked = nullptr;
     BlockBorder* m_borderForActiveBlock = nullptr;
     Random m_rand;
     bool m_blocksCanBeRotated = false;
+    // A piece is held under the finger; the others ignore the touch.
     bool m_anyBlockIsHolded = false;
+    // The tray has decided that the press lifts a piece rather than scrolls.
     bool m_allowToMoveBlockFromBLockPanel = false;
 };
 

@@ -33,8 +33,10 @@ public:
 
 private:
     int m_blockSize;
+    // Scales the grid texture to one cell's width.
     float m_scale = 1.0f;
     Block_my* m_block = nullptr;
+    // The cell's column and row on the board.
     Vector2 m_posOnBoard;
 };
 
@@ -72,6 +74,7 @@ public:
 
     int cellsCount_X = 0;
     int cellsCount_Y = 0;
+    // A cell's side in pixels.
     int cellsWidthAndHeight = 0;
 
 private:
@@ -79,15 +82,18 @@ private:
     // touching the top of the screen.
     void SetPosition();
 
+    // Not used.
     int pos_Y_InBlockOfSolution = 0;
     Level levelDataXML;
     // cells[column][row]; the cells are items, owned by the controller.
     std::vector<std::vector<Board_PlaceOnBlock*>> cells;
     Vector2 posOfLeftCorner;
     Vector2 posOfRightCorner;
+    // Not used.
     Vector2 posOfFirstCellFromXMLOnBoard;
     static constexpr int marginBottom = 120;
     static constexpr int marginLeftAndRight = 15;
+    // Not used: the board does not fade.
     int sleepTimeToChangeDimness = 300;
 };
 

@@ -51,7 +51,9 @@ private:
     bool m_animRunning = false;
     static constexpr int m_animTime = 700;
     static constexpr int m_animTime_twoStepAnim = 400;
+    // The glide goes the long way: to the row's left end, then in from the right.
     bool m_twoStepAnim = false;
+    // The x the piece's glide heads for in this frame.
     float m_targetBlockXPosInAnim = 0.0f;
 };
 

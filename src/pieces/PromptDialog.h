@@ -34,6 +34,7 @@ public:
 private:
     std::string m_prompt;
     Text* m_text;
+    // Milliseconds the dialog has been shown; a press closes it only after minShowTime.
     float showTimer = 0.0f;
     static constexpr float minShowTime = 800.0f;
     bool allowClose = false;

@@ -18,6 +18,8 @@
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
+#include "game/GameSceneReport.h"
+#include "menu/MenuSceneReport.h"
 #include "platform/RecordingAudio.h"
 #include "support/DataFixture.h"
 
@@ -68,12 +70,17 @@ protected:
         RegisterScenes(MenuStart::SwitchesFirst);
     }
 
-    // Both scenes as their builders make them, the menu with a host that applies the switches
-    // before or after the sound component starts.
+    // Both scenes as their builders make them, without their hosts: the menu has one that
+    // applies the switches before or after the sound component starts.
     void RegisterScenes(MenuStart order) {
         for (bool gamePage : {false, true}) {
             fake.engine.RegisterScene(gamePage ? kGame : kMenu, [=, this](Scene& s, Platform& p) {
                 SceneObject& game = s.AddObject("Game", p.audio.CreateSource());
+                if (gamePage) {
+                    game.AddComponent<GameSceneReport>(p);
+                } else {
+                    game.AddComponent<MenuSceneReport>(p);
+                }
                 const bool switches = !gamePage;
                 if (switches && order == MenuStart::SwitchesFirst) {
                     game.AddComponent<SwitchesFromRecord>(p, &songsSourceHeldBeforeSwitches);

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LevelsLockManager.h"
-#include "data/ProgressState.h"
 #include "data/SaveDataFile.h"
+#include "data/SceneReport.h"
 #include "data/XML_Manager.h"
 #include "support/DataFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_SceneObject.h"
-#include "data/SceneReport.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuSceneReport.h"
 
 namespace pellmark::test {
 namespace {
@@ -125,7 +125,7 @@ TEST_F(MenuStartOrder, TheSavedMusicSwitchHoldsWhicheverStartsFirst) {
         fake.engine.RegisterScene(
             "MenuScene", [soundFirst](pellmark::Scene& scene, Platform& platform) {
                 SceneObject& game = scene.AddObject("Game", platform.audio.CreateSource());
-                game.AddComponent<SceneReport>(platform);
+                game.AddComponent<MenuSceneReport>(platform);
                 if (soundFirst) {
                     game.AddComponent<SoundManager_SceneObject>(platform, false);
                 }

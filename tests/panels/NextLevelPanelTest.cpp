@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/GameSceneReport.h"
 #include "items/Text.h"
 #include "panels/PanelFixture.h"
 #include "platform/AppSettings.h"
@@ -240,12 +241,12 @@ TEST_F(NextLevelPanelTest, DrawsTheBackgroundAcrossTheAreaBelowTheBoard) {
 TEST_F(NextLevelPanelTest, StateNamesThePanelAndListsButtonsOnceTheyTakeTouches) {
     StartGame(3);
     nlohmann::json hidden;
-    MakePanel<NextLevelPanel>(4, "A", "T", MakeBoard(3, 161))->DescribeState(hidden);
+    DescribeNextLevelPanel(*MakePanel<NextLevelPanel>(4, "A", "T", MakeBoard(3, 161)), hidden);
     EXPECT_EQ(hidden, (nlohmann::json{{"panel", nullptr}}));
 
     NextLevelPanel* panel = ShownPanel(true, false);
     nlohmann::json waiting;
-    panel->DescribeState(waiting);
+    DescribeNextLevelPanel(*panel, waiting);
     EXPECT_EQ(waiting, (nlohmann::json{{"panel",
                                         {{"name", "next-level"},
                                          {"author", "Ada Brandt"},
@@ -255,7 +256,7 @@ TEST_F(NextLevelPanelTest, StateNamesThePanelAndListsButtonsOnceTheyTakeTouches)
 
     panel->Update(TimeSpan::FromMilliseconds(999));
     nlohmann::json ready;
-    panel->DescribeState(ready);
+    DescribeNextLevelPanel(*panel, ready);
     EXPECT_EQ(ready["panel"]["opacity"], 1.0);
     ASSERT_EQ(ready["clickables"].size(), 2u);
     EXPECT_EQ(
@@ -266,7 +267,7 @@ TEST_F(NextLevelPanelTest, StateNamesThePanelAndListsButtonsOnceTheyTakeTouches)
 
     // A panel drawn above that has claimed "panel" keeps it.
     nlohmann::json claimed = {{"panel", {{"name", "rate-app"}}}};
-    panel->DescribeState(claimed);
+    DescribeNextLevelPanel(*panel, claimed);
     EXPECT_EQ(claimed["panel"]["name"], "rate-app");
 }
 
@@ -274,7 +275,7 @@ TEST_F(NextLevelPanelTest, FinishStateHasNoNextLevel) {
     StartGame(9);
     NextLevelPanel* panel = ShownPanel(false);
     nlohmann::json state;
-    panel->DescribeState(state);
+    DescribeNextLevelPanel(*panel, state);
     EXPECT_EQ(state["panel"]["name"], "finish");
     EXPECT_EQ(state["panel"]["nextLevel"], nullptr);
     ASSERT_EQ(state["clickables"].size(), 1u);

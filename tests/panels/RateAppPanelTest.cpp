@@ -9,6 +9,7 @@
 
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
+#include "game/GameSceneReport.h"
 #include "items/Button.h"
 #include "panels/PanelFixture.h"
 #include "platform/AppSettings.h"
@@ -174,13 +175,13 @@ TEST_F(RateAppPanelTest, FailedWriteIsLoggedAndThePlayerStillMovesOn) {
 TEST_F(RateAppPanelTest, StateClaimsThePanelUntilTheFadeOutStarts) {
     StartGame(5);
     nlohmann::json hidden;
-    MakePanel<RateAppPanel>(MakeBoard(3, 161))->DescribeState(hidden);
+    DescribeRateAppPanel(*MakePanel<RateAppPanel>(MakeBoard(3, 161)), hidden);
     EXPECT_EQ(hidden, (nlohmann::json{{"panel", nullptr}}));
 
     RateAppPanel* panel = ShownPanel();
     // Claimed even when the next-level panel has written itself in first.
     nlohmann::json waiting = {{"panel", {{"name", "next-level"}}}};
-    panel->DescribeState(waiting);
+    DescribeRateAppPanel(*panel, waiting);
     EXPECT_EQ(waiting["panel"], (nlohmann::json{{"name", "rate-app"}, {"opacity", 0.0}}));
     ASSERT_EQ(waiting["clickables"].size(), 1u);
     EXPECT_EQ(
@@ -189,14 +190,14 @@ TEST_F(RateAppPanelTest, StateClaimsThePanelUntilTheFadeOutStarts) {
 
     Wait(panel, 999);
     nlohmann::json ready;
-    panel->DescribeState(ready);
+    DescribeRateAppPanel(*panel, ready);
     ASSERT_EQ(ready["clickables"].size(), 2u);
     EXPECT_EQ(ready["clickables"][1],
               (nlohmann::json{{"name", "later"}, {"x", 35}, {"y", 673}, {"w", 161}, {"h", 91}}));
 
     Press(panel, panel->MaybeLaterButton());
     nlohmann::json closing = {{"panel", {{"name", "next-level"}}}};
-    panel->DescribeState(closing);
+    DescribeRateAppPanel(*panel, closing);
     EXPECT_EQ(closing, (nlohmann::json{{"panel", {{"name", "next-level"}}}}));
 }
 
