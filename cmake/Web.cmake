@@ -1,11 +1,11 @@
 # Web.cmake: the game as a WebAssembly page (configure with emcmake and -DPELLMARK_WEB=ON).
 # PELLMARK_WEB_LIBS is the prefix that scripts/build-web-libs.sh printed; PELLMARK_WEB_ASSETS the
-# desktop build's generated assets. The whole site lands in ${CMAKE_BINARY_DIR}/site.
+# assets downloaded before the start (scripts/pack-web-assets.py puts the rest in the site). The whole site lands in ${CMAKE_BINARY_DIR}/site.
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "PELLMARK_WEB needs emscripten's toolchain: configure with emcmake cmake")
 endif()
 set(PELLMARK_WEB_LIBS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2 and the others")
-set(PELLMARK_WEB_ASSETS "" CACHE PATH "The generated assets of the desktop build")
+set(PELLMARK_WEB_ASSETS "" CACHE PATH "The assets downloaded before the game starts")
 set(PELLMARK_WEB_ICON "" CACHE FILEPATH "The generated icon of the desktop build")
 foreach(var PELLMARK_WEB_LIBS PELLMARK_WEB_ASSETS)
   if(NOT IS_DIRECTORY "${${var}}")
@@ -67,6 +67,9 @@ target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
   # pictures on every screen.
   "SHELL:--exclude-file '*/@*'")
 set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${PELLMARK_WEB_PRE_JS}")
+# The preloaded assets are packed at link time: a changed one links again.
+file(GLOB_RECURSE PELLMARK_WEB_ASSET_FILES CONFIGURE_DEPENDS "${PELLMARK_WEB_ASSETS}/*")
+set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS ${PELLMARK_WEB_ASSET_FILES})
 # The linker's JS tools need Debian's node modules even when another node is first on PATH.
 set_property(TARGET pellmark PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 

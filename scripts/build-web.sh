@@ -17,8 +17,12 @@ fail() {
 [ -d "$BUILD/assets" ] || fail "no generated assets in $BUILD/assets (build the desktop game first)"
 PREFIX=$(JOBS=$JOBS ./scripts/build-web-libs.sh "$WEB/libs" | tail -n1) ||
   fail "the web libraries did not build (see the lines above)"
+mkdir -p "$WEB/site"
+# What the menu needs is downloaded before the start; the rest waits in packages of the site.
+python3 scripts/pack-web-assets.py "$BUILD/assets" "$WEB/core-assets" "$WEB/site" ||
+  fail "the assets could not be split into packages"
 emcmake cmake -S . -B "$WEB" -DPELLMARK_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-  -DPELLMARK_WEB_LIBS="$PREFIX" -DPELLMARK_WEB_ASSETS="$(cd "$BUILD/assets" && pwd)" \
+  -DPELLMARK_WEB_LIBS="$PREFIX" -DPELLMARK_WEB_ASSETS="$(cd "$WEB/core-assets" && pwd)" \
   -DPELLMARK_WEB_ICON="$(cd "$BUILD" && pwd)/desktop/pellmark.png" >"$WEB/configure.log" 2>&1 ||
   fail "configuring failed, see $WEB/configure.log"
 cmake --build "$WEB" -j "$JOBS" || fail "compiling the game for the web failed"

@@ -43,10 +43,19 @@ export function serveSite(root, port = 0) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
         return;
       }
+      // A copy the browser already holds is confirmed, not sent again (whole seconds, as the
+      // header has them).
+      const modified = new Date(Math.floor(st.mtimeMs / 1000) * 1000);
+      const since = Date.parse(req.headers['if-modified-since'] || '');
+      if (!Number.isNaN(since) && since >= modified.getTime()) {
+        res.writeHead(304, { 'Last-Modified': modified.toUTCString(), 'Cache-Control': 'no-cache' }).end();
+        return;
+      }
       res.writeHead(200, {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Content-Length': st.size,
         'Cache-Control': 'no-cache',
+        'Last-Modified': modified.toUTCString(),
       });
       served.set(urlPath, (served.get(urlPath) || 0) + st.size);
       if (req.method === 'HEAD') {

@@ -1,5 +1,6 @@
-// page.js: the page around the game: the download's progress, the back button, sound on the
-// first touch, saving when the page is hidden, and the service worker for offline play.
+// page.js: the page around the game: the download's progress, the wait for files fetched later,
+// the back button, sound on the first touch, saving when the page is hidden, and the service
+// worker for offline play.
 (function () {
   'use strict';
   var loading = document.getElementById('loading');
@@ -33,6 +34,29 @@
     onPellmarkStarted: function () {
       loading.style.display = 'none';
       watchHistory();
+      registerWorker();
+      // After the first start every package is fetched in the background, so that the whole
+      // game is there for offline play; "?prefetch=off" fetches each only when first needed.
+      if (new URLSearchParams(location.search).get('prefetch') !== 'off') {
+        whenWorkerKeeps(function () {
+          Module.pellmarkAssets.prefetch();
+        });
+      }
+    },
+    // The game waits for files that are being fetched: a moving bar over the game until then.
+    onPellmarkWaiting: function (now) {
+      if (loading.className === 'failed') {
+        return;
+      }
+      loading.className = now ? 'waiting' : '';
+      loading.style.display = now ? '' : 'none';
+      label.textContent = 'Loading…';
+    },
+    // A fetch the game waits for failed; it is tried again every few seconds.
+    onPellmarkFetchFailed: function () {
+      if (loading.className === 'waiting') {
+        label.textContent = 'Waiting for the network…';
+      }
     },
     onPellmarkQuit: function () {
       leaving = true;
@@ -93,11 +117,29 @@
   });
   window.addEventListener('pagehide', hidden);
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function () {
+  // Runs `then` once the service worker sees the page's fetches (at once on a later visit);
+  // never when the page has no service worker, which would keep nothing.
+  function whenWorkerKeeps(then) {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') {
+      return;
+    }
+    if (navigator.serviceWorker.controller) {
+      then();
+      return;
+    }
+    navigator.serviceWorker.addEventListener('controllerchange', function changed() {
+      navigator.serviceWorker.removeEventListener('controllerchange', changed);
+      then();
+    });
+  }
+
+  // Registered once the game runs: the worker's first copies of the game's files then come from
+  // the browser's cache instead of a second download beside the first.
+  function registerWorker() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('sw.js').catch(function (e) {
         console.warn('pellmark: no offline play: ' + e);
       });
-    });
+    }
   }
 })();

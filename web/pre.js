@@ -68,3 +68,156 @@ Module.pellmarkQuit = function () {
     Module.onPellmarkQuit();
   }
 };
+
+// The game's files that come after the start: assets.json lists the packages the page fetches
+// when the game first needs one of their files (or in the background, see prefetch), and the
+// files in each. Until then a picture's file holds only the bytes that tell its size.
+Module.pellmarkAssets = {
+  groups: {}, // name: { package, size, files, state: 'missing' | 'fetching' | 'there' | 'failed' }
+  owner: {}, // the path of every file still missing: the name of its group
+  beforeScene: {}, // by scene: the groups a switch to it waits for
+  isWaiting: false,
+  // The game's side: true when the file is there; otherwise its package is fetched.
+  there: function (file) {
+    var assets = Module.pellmarkAssets;
+    var group = assets.owner[file];
+    if (group === undefined) {
+      return true;
+    }
+    assets.fetch(group);
+    return false;
+  },
+  // True when every group that a switch to the scene waits for is there; fetches the others.
+  switchReady: function (scene) {
+    var assets = Module.pellmarkAssets;
+    var ready = true;
+    (assets.beforeScene[scene] || []).forEach(function (name) {
+      if (assets.groups[name].state !== 'there') {
+        assets.fetch(name);
+        ready = false;
+      }
+    });
+    return ready;
+  },
+  // The game starts or stops waiting for files.
+  waiting: function (now) {
+    Module.pellmarkAssets.isWaiting = now;
+    if (Module.onPellmarkWaiting) {
+      Module.onPellmarkWaiting(now);
+    }
+  },
+  load: function (index) {
+    var assets = Module.pellmarkAssets;
+    Object.keys(index.groups).forEach(function (name) {
+      var group = index.groups[name];
+      group.state = 'missing';
+      assets.groups[name] = group;
+      group.files.forEach(function (file) {
+        assets.owner['/assets/' + file.path] = name;
+      });
+    });
+    assets.beforeScene = index.beforeScene || {};
+  },
+  // Fetches a group's package once and writes its files; a failed fetch is tried again when
+  // the game next asks, a few seconds later at the earliest. Resolves when the group is there.
+  fetch: function (name) {
+    var assets = Module.pellmarkAssets;
+    var group = assets.groups[name];
+    if (group.state === 'there' || group.state === 'fetching') {
+      return group.promise;
+    }
+    if (group.state === 'failed' && Date.now() - group.failedAt < 3000) {
+      return group.promise;
+    }
+    group.state = 'fetching';
+    group.kept = Module.pellmarkAssets.workerKeeps();
+    group.promise = fetch(group.package)
+      .then(function (response) {
+        if (!response.ok) {
+          throw new Error('HTTP ' + response.status);
+        }
+        return response.arrayBuffer();
+      })
+      .then(function (buffer) {
+        if (buffer.byteLength !== group.size) {
+          throw new Error(buffer.byteLength + ' bytes, ' + group.size + ' expected');
+        }
+        var bytes = new Uint8Array(buffer);
+        group.files.forEach(function (file) {
+          var path = '/assets/' + file.path;
+          // Only pictures leave a file in the first download; a song's folder may not be there.
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+          FS.writeFile(path, bytes.subarray(file.start, file.end));
+          delete assets.owner[path];
+        });
+        group.state = 'there';
+      })
+      .catch(function (err) {
+        console.error('pellmark: cannot fetch "' + group.package + '": ' + err);
+        group.state = 'failed';
+        group.failedAt = Date.now();
+        if (Module.onPellmarkFetchFailed) {
+          Module.onPellmarkFetchFailed();
+        }
+      });
+    return group.promise;
+  },
+  // Fetches every package not there yet, one after another: the groups a scene switch waits
+  // for first. Resolves when all were tried.
+  prefetch: function () {
+    var assets = Module.pellmarkAssets;
+    var first = [].concat.apply(
+      [],
+      Object.keys(assets.beforeScene).map(function (scene) {
+        return assets.beforeScene[scene];
+      })
+    );
+    var names = first.concat(
+      Object.keys(assets.groups).filter(function (name) {
+        return first.indexOf(name) < 0;
+      })
+    );
+    return names.reduce(function (chain, name) {
+      return chain.then(function () {
+        var group = assets.groups[name];
+        if (group.state === 'there' && !group.kept && assets.workerKeeps()) {
+          // Fetched before the service worker kept what comes: once more for it to keep.
+          group.kept = true;
+          return fetch(group.package).catch(function () {});
+        }
+        return assets.fetch(name);
+      });
+    }, Promise.resolve());
+  },
+  // True when the page's fetches pass through the service worker, which keeps what they bring.
+  workerKeeps: function () {
+    return typeof navigator !== 'undefined' && !!navigator.serviceWorker &&
+      !!navigator.serviceWorker.controller;
+  },
+  // True when every package is there.
+  allThere: function () {
+    var groups = Module.pellmarkAssets.groups;
+    return Object.keys(groups).every(function (name) {
+      return groups[name].state === 'there';
+    });
+  },
+};
+
+// The list of packages is read before the game starts.
+Module.preRun.push(function () {
+  addRunDependency('pellmark-assets');
+  fetch('assets.json')
+    .then(function (response) {
+      if (!response.ok) {
+        throw new Error('HTTP ' + response.status);
+      }
+      return response.json();
+    })
+    .then(function (index) {
+      Module.pellmarkAssets.load(index);
+      removeRunDependency('pellmark-assets');
+    })
+    .catch(function (err) {
+      abort('cannot read the list of the game\'s files "assets.json": ' + err);
+    });
+});

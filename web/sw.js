@@ -1,6 +1,7 @@
 // sw.js: keeps the game's files so that the page opens and plays without a network. While the
 // network answers, every file comes from it (so the page, its script and its WebAssembly always
-// match) and the copy is refreshed; when it does not, the kept copy is served.
+// match) and the copy is refreshed; when it does not, the kept copy is served. The packages
+// fetched after the start are kept the same way as they come.
 'use strict';
 var CACHE = 'pellmark-site';
 var FILES = [
@@ -13,6 +14,7 @@ var FILES = [
   'pellmark.js',
   'pellmark.wasm',
   'pellmark.data',
+  'assets.json',
 ];
 
 self.addEventListener('install', function (event) {

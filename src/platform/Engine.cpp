@@ -1,6 +1,7 @@
 // Engine: the frame loop and scene switching.
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -80,11 +81,16 @@ void Engine::RunFrame(float deltaSeconds) {
     }
     ++m_frameCount;
     m_input.EndFrame();
-    if (!m_pendingScene.empty()) {
+    if (!m_pendingScene.empty() && !SwitchHeld()) {
         std::string next;
         next.swap(m_pendingScene);
         SwitchTo(next);
     }
+}
+
+bool Engine::SwitchHeld() {
+    return std::any_of(m_hooks.begin(), m_hooks.end(),
+                       [this](EngineHook* hook) { return hook->HoldSceneSwitch(m_pendingScene); });
 }
 
 void Engine::RouteBackKey() {

@@ -80,6 +80,8 @@ public:
 
 private:
     void SwitchTo(const std::string& name);
+    // True when a hook holds the switch to m_pendingScene for now.
+    bool SwitchHeld();
     // Offers a back key that went down to the hooks and hides it from the scene while one has it.
     void RouteBackKey();
     // Runs one callback on every component; an exception ends only that call and is logged.

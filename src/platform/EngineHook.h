@@ -3,6 +3,8 @@
 // key before the scene sees it, and draws over the scene in every GUI pass.
 #pragma once
 
+#include <string>
+
 #include "platform/Geometry.h"
 #include "platform/Gui.h"
 
@@ -26,6 +28,10 @@ public:
     virtual void ReleaseBackKey() {}
     // After the scene's GUI pass, so that it lies over everything the scene drew.
     virtual void DrawOver(IGui& /*gui*/) {}
+    // A switch to the scene `next` is due at the end of this frame. True holds it: the current
+    // scene runs on and the switch is offered again at the end of the next frame (a back-end
+    // that fetches files, for one, holds it until what the next scene reads is there).
+    virtual bool HoldSceneSwitch(const std::string& /*next*/) { return false; }
 };
 
 }  // namespace pellmark

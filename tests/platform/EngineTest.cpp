@@ -136,6 +136,39 @@ TEST_F(EngineTest, AHookThatTakesTheBackKeyHidesItFromTheSceneUntilItIsLetGo) {
     EXPECT_EQ(hook.released, 1);
 }
 
+// Holds every switch while `holding`, and notes the scenes it was asked about.
+class SwitchHoldingHook : public EngineHook {
+public:
+    bool holding = true;
+    std::vector<std::string> asked;
+    bool HoldSceneSwitch(const std::string& next) override {
+        asked.push_back(next);
+        return holding;
+    }
+};
+
+TEST_F(EngineTest, AHeldSceneSwitchKeepsTheSceneRunningAndHappensOnceLetGo) {
+    SwitchHoldingHook hook;
+    fake.engine.AddHook(hook);
+    fake.engine.Start("A");
+    Take();
+    EXPECT_TRUE(hook.asked.empty()) << "no switch is due before one is asked for";
+
+    fake.engine.LoadScene("B");
+    fake.engine.RunFrame(0.016f);
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(fake.engine.CurrentSceneName(), "A");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Update", "A.OnGUI", "A.Update", "A.OnGUI"}));
+    EXPECT_EQ(hook.asked, (std::vector<std::string>{"B", "B"}));
+
+    hook.holding = false;
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(fake.engine.CurrentSceneName(), "B");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Update", "A.OnGUI", "A.Disable", "B.Start"}));
+    fake.engine.RunFrame(0.016f);
+    EXPECT_EQ(hook.asked.size(), 3u) << "the switch is offered only while it is due";
+}
+
 TEST_F(EngineTest, SuspendReachesEveryComponentOfTheRunningScene) {
     fake.engine.Suspend();  // before any scene: nothing to tell
     fake.engine.Start("A");

@@ -202,6 +202,21 @@ async function waitSavesStored(page) {
   await page.waitForFunction(() => window.Module.pellmarkSaves.settled(), { timeout: WAIT_MS });
 }
 
+// Every response the page has had, by the DevTools protocol's network events: its address and
+// its bytes over the wire, headers included.
+async function watchNetwork(page) {
+  const cdp = await page.target().createCDPSession();
+  const urls = new Map();
+  const got = [];
+  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  cdp.on('Network.loadingFinished', (e) => got.push({ url: urls.get(e.requestId) || '', bytes: e.encodedDataLength }));
+  await cdp.send('Network.enable');
+  return got;
+}
+
+const FIRST_DOWNLOAD_LIMIT = 5 * 1000 * 1000;
+const packageOf = (level) => `/lazy/Images-diff_1-lvl${level}.data`;
+
 async function openGame(page, url) {
   await page.goto(url, { waitUntil: 'load', timeout: WAIT_MS });
   await page.waitForFunction(() => typeof window.pellmarkState === 'function', { timeout: WAIT_MS });
@@ -234,6 +249,7 @@ async function checkSaveQueue() {
     IDBFS: {},
     addRunDependency() {},
     removeRunDependency() {},
+    fetch: () => new Promise(() => {}),
     console: { error() {} },
   };
   vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
@@ -270,9 +286,83 @@ async function checkSaveQueue() {
   });
 }
 
+// The page's packages of files fetched after the start, run in node with a network that
+// answers when told to and a file system that keeps what is written.
+async function checkPackages() {
+  const group = { name: 'packages' };
+  const requests = [];
+  const written = new Map();
+  let now = 0;
+  const context = {
+    Module: {},
+    FS: {
+      mkdirTree() {},
+      writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()),
+    },
+    Date: { now: () => now },
+    fetch: (url) => new Promise((resolve, reject) => requests.push({ url, resolve, reject })),
+    console: { error() {} },
+  };
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const assets = context.Module.pellmarkAssets;
+  assets.load({
+    groups: {
+      'Images/diff_1/lvl1': {
+        package: 'lazy/lvl1.data',
+        size: 7,
+        files: [
+          { path: 'Images/diff_1/lvl1/k11.png', start: 0, end: 3 },
+          { path: 'Images/diff_1/lvl1/k12.png', start: 3, end: 7 },
+        ],
+      },
+      'songs/a': { package: 'lazy/a.data', size: 2, files: [{ path: 'songs/a.ogg', start: 0, end: 2 }] },
+    },
+    beforeScene: { GameScene: ['songs/a'] },
+  });
+  const expect = (what, ok) => {
+    if (!ok) throw new Error(what);
+  };
+  const answer = async (request, text) => {
+    const body = Buffer.from(text);
+    request.resolve({ ok: true, arrayBuffer: async () => body.buffer.slice(body.byteOffset, body.byteOffset + body.length) });
+    await new Promise((r) => setTimeout(r, 0));
+  };
+  const k11 = '/assets/Images/diff_1/lvl1/k11.png';
+  const k12 = '/assets/Images/diff_1/lvl1/k12.png';
+  await check(group, 'a file of a package is there only once the whole package was written', async () => {
+    expect('a file outside every package is there', assets.there('/assets/menu.png'));
+    expect('k11 there before its package', !assets.there(k11));
+    expect('k12 there before its package', !assets.there(k12));
+    expect(`${requests.length} fetches for one package`, requests.length === 1 && requests[0].url === 'lazy/lvl1.data');
+    await answer(requests.shift(), 'abcdefg');
+    expect('the files not there after their package', assets.there(k11) && assets.there(k12));
+    expect(`written ${[...written]}`, written.get(k11) === 'abc' && written.get(k12) === 'defg');
+    expect('a package there was fetched again', requests.length === 0);
+  });
+  await check(group, 'a short package writes nothing and is fetched again only a while later', async () => {
+    written.clear();
+    expect('a switch to the game did not wait for the songs', !assets.switchReady('GameScene'));
+    expect('a switch to the menu waited', assets.switchReady('MenuScene'));
+    await answer(requests.shift(), 'x');
+    expect('the short package was written', written.size === 0);
+    expect('fetched again at once after a failure', !assets.switchReady('GameScene') && requests.length === 0);
+    now += 5000;
+    expect('not fetched again a while after a failure', !assets.switchReady('GameScene') && requests.length === 1);
+    requests.shift().reject(new Error('offline'));
+    await new Promise((r) => setTimeout(r, 0));
+    now += 5000;
+    assets.switchReady('GameScene');
+    await answer(requests.shift(), 'ok');
+    expect('the songs did not come', assets.switchReady('GameScene') && written.get('/assets/songs/a.ogg') === 'ok');
+    expect('not every package is there', assets.allThere());
+  });
+}
+
+// The first phone fetches each package only when the game first needs it, the second fetches
+// them all in the background after the start.
 async function runPhone(phone, full) {
   const server = await serveSite(SITE, 0);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const url = `http://127.0.0.1:${server.address().port}/${full ? '?prefetch=off' : ''}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
   const args = [
     '--disable-gpu',
@@ -301,6 +391,7 @@ async function runPhone(phone, full) {
         hasTouch: true,
       },
     });
+    const network = await watchNetwork(page);
     const finger = new Finger(page, phone.ratio);
     const screenWidth = phone.width * phone.ratio;
     const started = await check(phone, 'the game starts and its frames advance', async () => {
@@ -310,6 +401,18 @@ async function runPhone(phone, full) {
     });
     if (!started) {
       return;
+    }
+    // Until the main menu is up: the first download.
+    let firstDownload = null;
+    if (full) {
+      await check(phone, `the first download until the main menu is at most ${FIRST_DOWNLOAD_LIMIT} bytes`, async () => {
+        await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && clickable(s, 'play') && s.loading === 0);
+        firstDownload = network.length;
+        const bytes = network.reduce((sum, r) => sum + r.bytes, 0);
+        console.log(`     ${bytes} bytes in ${network.length} responses before the main menu`);
+        if (bytes > FIRST_DOWNLOAD_LIMIT) throw new Error(`${bytes} bytes: ${JSON.stringify(network)}`);
+        if (!network.some((r) => r.url.endsWith('/pellmark.wasm'))) throw new Error('the game was not counted');
+      });
     }
     await check(phone, 'the canvas fills the page at the pixel ratio', async () => {
       const size = await page.evaluate(() => {
@@ -332,6 +435,19 @@ async function runPhone(phone, full) {
         throw new Error(`piece ${placed} lies at ${JSON.stringify(p.cell)}, not ${JSON.stringify(p.correct)}`);
       }
     });
+    if (full) {
+      await check(phone, "level 1's pictures are fetched as it opens, no other level's, and the wait ends", async () => {
+        if (firstDownload === null) throw new Error('the first download was not measured');
+        const before = network.slice(0, firstDownload).map((r) => r.url);
+        const after = network.slice(firstDownload).map((r) => r.url);
+        if (before.some((u) => u.includes('/lazy/'))) throw new Error(`fetched before the menu: ${before}`);
+        if (!after.some((u) => u.endsWith(packageOf(1)))) throw new Error(`level 1 not fetched: ${after}`);
+        const others = after.filter((u) => u.includes('/lazy/Images-') && !u.endsWith(packageOf(1)));
+        if (others.length) throw new Error(`other levels fetched: ${others}`);
+        const shown = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
+        if (shown !== 'none' || (await state(page)).loading !== 0) throw new Error('the page still waits');
+      });
+    }
     await check(phone, 'the sound device runs after the first touches', async () => {
       const audio = await page.evaluate(() => {
         const sdl = window.Module.SDL2;
@@ -340,6 +456,17 @@ async function runPhone(phone, full) {
       if (audio !== 'running') throw new Error(`the audio context is ${audio}`);
     });
     if (!full) {
+      await check(phone, 'after the first start every package comes in the background and is kept', async () => {
+        await page.waitForFunction(() => window.Module.pellmarkAssets.allThere(), { timeout: 4 * WAIT_MS, polling: 500 });
+        const [packages, kept] = await page.evaluate(async () => {
+          const groups = window.Module.pellmarkAssets.groups;
+          const names = Object.keys(groups).map((name) => groups[name].package);
+          const keys = (await (await caches.open('pellmark-site')).keys()).map((r) => new URL(r.url).pathname);
+          return [names, keys];
+        });
+        const missing = packages.filter((p) => !kept.includes('/' + p));
+        if (packages.length === 0 || missing.length) throw new Error(`not kept: ${missing} of ${packages.length}`);
+      });
       await check(phone, 'the canvas follows a turn to landscape and back', async () => {
         for (const [w, h] of [
           [phone.height, phone.width],
@@ -417,6 +544,11 @@ async function runPhone(phone, full) {
         },
         { timeout: WAIT_MS, polling: 500 }
       );
+      // This phone fetches each package only when first needed: the levels window with level 1
+      // solved is shown once online, so that its pictures are fetched and kept.
+      await openGame(page, url);
+      await openLevels(page, finger);
+      await waitState(page, 'the levels window drawn', (s) => s.loading === 0);
       await new Promise((r) => server.close(r));
       server.closeAllConnections && server.closeAllConnections();
       await openGame(page, url);
@@ -425,6 +557,14 @@ async function runPhone(phone, full) {
       if (!JSON.stringify(level1 || '').includes('RESOLVED')) {
         throw new Error(`the solved level was not kept: ${JSON.stringify(s.progress)}`);
       }
+    });
+    await check(phone, 'offline, level 1, fetched on the first visit, opens and shows its pieces', async () => {
+      const s = await state(page);
+      if (s.window !== 'Levels') throw new Error('not in the levels window');
+      const game = await pickLevel(page, finger, 0);
+      if (!game.pieces || game.pieces.length === 0) throw new Error(`no pieces: ${JSON.stringify(game).slice(0, 400)}`);
+      await frames(page, 5);
+      if ((await state(page)).loading !== 0) throw new Error('the level waits for files offline');
     });
   } finally {
     if (pageErrors.length) {
@@ -438,6 +578,7 @@ async function runPhone(phone, full) {
 
 async function main() {
   await checkSaveQueue();
+  await checkPackages();
   if (!fs.existsSync(path.join(SITE, 'index.html')) || !fs.existsSync(path.join(SITE, 'pellmark.wasm'))) {
     console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);
     failed++;

@@ -44,6 +44,8 @@ public:
     const std::string& Path() const override { return m_path; }
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }
+    // The picture file; empty for a picture held from the start.
+    const std::string& File() const { return m_file; }
     // The pixels, decoded now if they are not held; null when the file cannot be decoded.
     SDL_Surface* Surface() const;
     // Lets the pixels go when they can be decoded again from the file.

@@ -56,6 +56,10 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
                                  SDL_GetError());
     }
     m_session = std::make_unique<sdl::GameSession>(m_options, kAssetsDir, m_log, *m_content);
+    Engine& engine = m_session->GetEngine();
+    engine.AddHook(m_assets);
+    engine.AddStateContributor(
+        [this](nlohmann::json& state) { state["loading"] = m_assets.AwaitedCount(); });
     m_rasterizer = std::make_unique<sdl::DrawListRasterizer>(m_renderer.get(),
                                                              m_session->DefaultFontFile(), m_log);
     m_events = std::make_unique<sdl::SdlEventTranslator>(m_session->GetEngine().Input(),
@@ -87,6 +91,12 @@ void WebMainLoop::FollowCanvasSize() {
 
 void WebMainLoop::Frame() {
     FollowCanvasSize();
+    // While the page fetches files the game needs, the game stands still: no time passes for it,
+    // the touches wait in the queue and the page shows its progress over the last picture.
+    if (m_assets.Waiting()) {
+        m_previousMs = emscripten_get_now();
+        return;
+    }
     m_events->Pump();
     if (m_events->TakeSuspendRequest()) {
         m_session->GetEngine().Suspend();
@@ -96,8 +106,10 @@ void WebMainLoop::Frame() {
     m_previousMs = now;
     Engine& engine = m_session->GetEngine();
     engine.RunFrame(static_cast<float>(std::max(seconds, 0.0)));
-    m_rasterizer->Render(engine.LastFrame());
-    SDL_RenderPresent(m_renderer.get());
+    if (m_assets.FrameReady(engine.LastFrame())) {
+        m_rasterizer->Render(engine.LastFrame());
+        SDL_RenderPresent(m_renderer.get());
+    }
     if (m_session->App().QuitRequested() && !m_quitReported) {
         m_quitReported = true;
         m_log.Write("the game asked to quit; the page goes back");

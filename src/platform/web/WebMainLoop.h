@@ -1,6 +1,7 @@
 // WebMainLoop: the game in a browser page: the canvas filling the page at the device's pixel
 // ratio, one engine frame per animation frame, the page's back button, saves kept in the
-// browser's database and the `state` object for the page's scripts.
+// browser's database, the files fetched after the start and the `state` object for the page's
+// scripts.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlPtr.h"
 #include "platform/sdl/StreamLog.h"
+#include "platform/web/LazyAssets.h"
 
 namespace pellmark::web {
 
@@ -74,6 +76,8 @@ private:
     sdl::SdlPtr<SDL_Window> m_window;
     sdl::SdlPtr<SDL_Renderer> m_renderer;
     std::unique_ptr<GameContent> m_content;
+    // Before the session: its engine holds it as a hook.
+    LazyAssets m_assets;
     std::unique_ptr<sdl::GameSession> m_session;
     std::unique_ptr<sdl::DrawListRasterizer> m_rasterizer;
     std::unique_ptr<sdl::SdlEventTranslator> m_events;

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Splits the game's assets for the web version's first download.
+
+Usage: scripts/pack-web-assets.py ASSETS_DIR CORE_DIR SITE_DIR
+
+What the splash and the menu need is copied to CORE_DIR, which the page downloads before the game
+starts. The rest goes into packages SITE_DIR/lazy/<group>.data that the page fetches when first
+needed: each level's pictures, each level's picture in the levels window, the rest of the levels
+window, each song, the other-games pictures, the board's and the level-end panels' pictures. A
+picture left out of the core leaves in its place its first bytes, which tell its size, so that
+the game lays out a scene before the pixels are there. SITE_DIR/assets.json lists the packages:
+for each, its file and, for every asset in it, the path under the assets folder and its byte
+range in the package; and, by scene, the groups that a switch to it waits for.
+"""
+import json
+import os
+import re
+import shutil
+import sys
+
+# A package per group; the first pattern that matches an asset's path names its group.
+LAZY_GROUPS = [
+    (re.compile(r"^Images/([^/]+/[^/]+)/"), "Images/{}"),
+    (re.compile(r"^Menu/LevelsPage/LevelsPictures/(lvl\d+)_"), "LevelsPictures/{}"),
+    (re.compile(r"^songs/([^/]+)\.ogg$"), "songs/{}"),
+    (re.compile(r"^Menu/LevelsPage/"), "LevelsWindow"),
+    (re.compile(r"^OtherGames/"), "OtherGames"),
+    # The board, the tray and the level-end panels come with the first level.
+    (re.compile(r"^(?:board|block|BlocksPanel|nextLevelPanel|rateAppPanel)/"), "GamePage"),
+]
+# The groups that a switch to a scene waits for: a level starts playing the songs as it opens,
+# and every level shows the board's pictures.
+BEFORE_SCENE = {"GameScene": re.compile(r"^(songs/|GamePage$)")}
+# The signature and the IHDR chunk of a PNG file: what the game reads for the picture's size.
+PNG_HEAD = 33
+
+
+def group_of(rel):
+    for pattern, name in LAZY_GROUPS:
+        match = pattern.match(rel)
+        if match:
+            return name.format(*match.groups())
+    return None
+
+
+def package_name(group):
+    return group.replace("/", "-") + ".data"
+
+
+def write_if_changed(path, data):
+    """Leaves a file that already holds `data` alone, so that builds after it have nothing to do."""
+    try:
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main(argv):
+    if len(argv) != 4:
+        sys.exit(__doc__.strip().splitlines()[2])
+    assets, core, site = argv[1:]
+    if not os.path.isdir(assets):
+        sys.exit(f"pack-web-assets: no assets folder at {assets}")
+    files = sorted(
+        os.path.relpath(os.path.join(root, name), assets).replace(os.sep, "/")
+        for root, _, names in os.walk(assets)
+        for name in names
+    )
+    groups = {}
+    kept = set()
+    for rel in files:
+        with open(os.path.join(assets, rel), "rb") as f:
+            data = f.read()
+        group = group_of(rel)
+        if group is None:
+            stored = data
+        else:
+            groups.setdefault(group, []).append((rel, data))
+            if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+                continue
+            stored = data[:PNG_HEAD]
+        target = os.path.join(core, rel)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        write_if_changed(target, stored)
+        kept.add(os.path.normpath(target))
+    # Files of an earlier build that are no longer in the core.
+    for root, _, names in os.walk(core):
+        for name in names:
+            path = os.path.normpath(os.path.join(root, name))
+            if path not in kept:
+                os.remove(path)
+
+    lazy = os.path.join(site, "lazy")
+    shutil.rmtree(lazy, ignore_errors=True)
+    os.makedirs(lazy)
+    index = {}
+    for group, members in sorted(groups.items()):
+        entries = []
+        blob = bytearray()
+        for rel, data in members:
+            entries.append({"path": rel, "start": len(blob), "end": len(blob) + len(data)})
+            blob += data
+        name = package_name(group)
+        with open(os.path.join(lazy, name), "wb") as f:
+            f.write(blob)
+        index[group] = {"package": "lazy/" + name, "size": len(blob), "files": entries}
+    before = {
+        scene: [group for group in index if pattern.match(group)]
+        for scene, pattern in BEFORE_SCENE.items()
+    }
+    write_if_changed(
+        os.path.join(site, "assets.json"), (json.dumps({"groups": index, "beforeScene": before}, separators=(",", ":")) + "\n").encode()
+    )
+    core_bytes = sum(os.path.getsize(p) for p in kept)
+    print(
+        f"web: {core_bytes} bytes of assets before the menu, {len(index)} packages fetched later"
+    )
+
+
+if __name__ == "__main__":
+    main(sys.argv)
