@@ -62,10 +62,7 @@ target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PELLMARK_WEB_LIBRARY_FUNCS}"
   -lidbfs.js
   "SHELL:--pre-js ${PELLMARK_WEB_PRE_JS}"
-  "SHELL:--preload-file ${PELLMARK_WEB_ASSETS}@/assets"
-  # The picture sets for denser screens stay out of the download for now: the page plays the 1x
-  # pictures on every screen.
-  "SHELL:--exclude-file '*/@*'")
+  "SHELL:--preload-file ${PELLMARK_WEB_ASSETS}@/assets")
 set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${PELLMARK_WEB_PRE_JS}")
 # The preloaded assets are packed at link time: a changed one links again.
 file(GLOB_RECURSE PELLMARK_WEB_ASSET_FILES CONFIGURE_DEPENDS "${PELLMARK_WEB_ASSETS}/*")

@@ -65,10 +65,14 @@ def main(argv):
     assets, core, site = argv[1:]
     if not os.path.isdir(assets):
         sys.exit(f"pack-web-assets: no assets folder at {assets}")
+    # The picture sets for denser screens ("@2.25x/...") stay out of the web version for now: the
+    # page draws the 1x pictures on every screen.
     files = sorted(
-        os.path.relpath(os.path.join(root, name), assets).replace(os.sep, "/")
+        rel
         for root, _, names in os.walk(assets)
         for name in names
+        if not (rel := os.path.relpath(os.path.join(root, name), assets).replace(os.sep, "/"))
+        .startswith("@")
     )
     groups = {}
     kept = set()
