@@ -40,7 +40,7 @@ build: configure
 
 # Only the game and its assets: playing needs no test built.
 run: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellmark assets
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellmark assets assets_dense
 	@./$(BUILD_DIR)/pellmark $(ARGS)
 
 test: deps
