@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Makes the README's screenshots by playing the built game headless through its script pipe.
 
-Run from the repository root after a build: scripts/readme_shots.py [build/pellmark] [docs]
-It plays the way a player would, only from the `state` lines: solves level 0 by dragging the
+Run from the repository root after a build:
+    scripts/readme_shots.py [build/pellmark] [docs] [WxH]
+The screen is 1080x1920 unless WxH says otherwise: the README shows the shots scaled down, and at
+that size the pictures come from the 2.25x set, as on most phones. It plays the way a player would, only from the `state` lines: solves level 0 by dragging the
 pieces from the tray into their cells, shoots the next-level panel, plays part of a rotation
 level with a piece selected, and goes back to the levels window.
 """
@@ -13,7 +15,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-SCREEN = (480, 800)
+SCREEN = (1080, 1920)
 
 
 class Game:
@@ -182,6 +184,9 @@ def solve_and_go_on(game):
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else "build/pellmark"
     out = Path(sys.argv[2] if len(sys.argv) > 2 else "docs")
+    if len(sys.argv) > 3:
+        global SCREEN
+        SCREEN = tuple(int(n) for n in sys.argv[3].split("x"))
     out.mkdir(exist_ok=True)
     with tempfile.TemporaryDirectory() as data:
         game = Game(binary, data)
