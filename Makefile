@@ -73,9 +73,7 @@ sanitize: configure-sanitize
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS); status=$$?; $(SHOW_REPORTS)
 	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS); status=$$?; cd $(CURDIR); \
 	$(SHOW_REPORTS)
-	@# The denser picture sets are left out for now: one pixel of one 3x piece still differs by a
-	@# level between the two compilers.
-	@if [ -d $(BUILD_DIR)/assets ] && ! diff -rq -x '@*' $(BUILD_DIR)/assets $(SANITIZE_DIR)/assets; then \
+	@if [ -d $(BUILD_DIR)/assets ] && ! diff -rq $(BUILD_DIR)/assets $(SANITIZE_DIR)/assets; then \
 	  echo "the asset generator wrote different files in $(BUILD_DIR) and $(SANITIZE_DIR)"; exit 1; \
 	fi
 
