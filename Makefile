@@ -90,7 +90,7 @@ clean:
 # The web version: the libraries built once from Debian's sources (cached in ~/.cache), the game
 # compiled with emscripten, the whole site in $(WEB_DIR)/site.
 web: configure
-	@cmake --build $(BUILD_DIR) --target assets -j $(JOBS)
+	@cmake --build $(BUILD_DIR) --target assets assets_dense -j $(JOBS)
 	@JOBS=$(JOBS) ./scripts/build-web.sh $(BUILD_DIR) $(WEB_DIR)
 
 web-run: web

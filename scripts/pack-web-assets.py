@@ -8,9 +8,21 @@ starts. The rest goes into packages SITE_DIR/lazy/<group>.data that the page fet
 needed: each level's pictures, each level's picture in the levels window, the rest of the levels
 window, each song, the other-games pictures, the board's and the level-end panels' pictures. A
 picture left out of the core leaves in its place its first bytes, which tell its size, so that
-the game lays out a scene before the pixels are there. SITE_DIR/assets.json lists the packages:
-for each, its file and, for every asset in it, the path under the assets folder and its byte
-range in the package; and, by scene, the groups that a switch to it waits for.
+the game lays out a scene before the pixels are there.
+
+Each denser picture set ("@2.25x/...") is split into packages of its own in the same groups; of
+it only its "sizes.json" goes into the core, which is how the game finds the set and the size of
+each of its pictures (the page makes an empty file for every picture of the set the game chose,
+until its package comes). A set's splash and main-menu pictures go into its package
+"<set>/Start", which the page writes before the game starts only when the browser already keeps
+it: on a first visit the splash and the main menu show the 1x pictures of the core on every
+screen, so that the first download stays as small as it is for the 1x set.
+
+SITE_DIR/assets.json lists the packages: for each, its file, its size, the picture set it belongs
+to ("" for the 1x tree, null for files that every set uses), whether it is a set's start package,
+and, for every asset in it, the path under the assets folder and its byte range in the package;
+and, by scene, the groups that a switch to it waits for (the page waits only for those of the set
+in use).
 """
 import json
 import os
@@ -29,10 +41,15 @@ LAZY_GROUPS = [
     (re.compile(r"^(?:board|block|BlocksPanel|nextLevelPanel|rateAppPanel)/"), "GamePage"),
 ]
 # The groups that a switch to a scene waits for: a level starts playing the songs as it opens,
-# and every level shows the board's pictures.
-BEFORE_SCENE = {"GameScene": re.compile(r"^(songs/|GamePage$)")}
+# and every level shows the board's pictures (of each set).
+BEFORE_SCENE = {"GameScene": re.compile(r"^(songs/|(@[^/]+/)?GamePage$)")}
 # The signature and the IHDR chunk of a PNG file: what the game reads for the picture's size.
 PNG_HEAD = 33
+PICTURE = re.compile(r"\.(png|jpg)$")
+# A denser set's folder and the path inside it.
+DENSE = re.compile(r"^(@[^/]+)/(.+)$")
+# A denser set's group of the pictures that the core holds at 1x: the splash and the main menu.
+START = "Start"
 
 
 def group_of(rel):
@@ -41,6 +58,21 @@ def group_of(rel):
         if match:
             return name.format(*match.groups())
     return None
+
+
+def place_of(rel):
+    """The group of an asset (None for the core) and the picture set that the group belongs to:
+    "" for the 1x tree, the folder ("@2.25x") for a denser set, None when every set uses it."""
+    dense = DENSE.match(rel)
+    if dense:
+        folder, inner = dense.groups()
+        if not PICTURE.search(inner):
+            return None, None
+        return folder + "/" + (group_of(inner) or START), folder
+    group = group_of(rel)
+    if group is None:
+        return None, None
+    return group, ("" if PICTURE.search(rel) else None)
 
 
 def package_name(group):
@@ -65,26 +97,25 @@ def main(argv):
     assets, core, site = argv[1:]
     if not os.path.isdir(assets):
         sys.exit(f"pack-web-assets: no assets folder at {assets}")
-    # The picture sets for denser screens ("@2.25x/...") stay out of the web version for now: the
-    # page draws the 1x pictures on every screen.
     files = sorted(
-        rel
+        os.path.relpath(os.path.join(root, name), assets).replace(os.sep, "/")
         for root, _, names in os.walk(assets)
         for name in names
-        if not (rel := os.path.relpath(os.path.join(root, name), assets).replace(os.sep, "/"))
-        .startswith("@")
     )
     groups = {}
+    sets = {}
     kept = set()
     for rel in files:
         with open(os.path.join(assets, rel), "rb") as f:
             data = f.read()
-        group = group_of(rel)
+        group, picture_set = place_of(rel)
         if group is None:
             stored = data
         else:
             groups.setdefault(group, []).append((rel, data))
-            if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+            sets[group] = picture_set
+            # A denser set's manifest tells its pictures' sizes: they leave nothing in the core.
+            if picture_set or not data.startswith(b"\x89PNG\r\n\x1a\n"):
                 continue
             stored = data[:PNG_HEAD]
         target = os.path.join(core, rel)
@@ -111,7 +142,13 @@ def main(argv):
         name = package_name(group)
         with open(os.path.join(lazy, name), "wb") as f:
             f.write(blob)
-        index[group] = {"package": "lazy/" + name, "size": len(blob), "files": entries}
+        index[group] = {
+            "package": "lazy/" + name,
+            "size": len(blob),
+            "set": sets[group],
+            "start": bool(sets[group]) and group.endswith("/" + START),
+            "files": entries,
+        }
     before = {
         scene: [group for group in index if pattern.match(group)]
         for scene, pattern in BEFORE_SCENE.items()
@@ -120,9 +157,11 @@ def main(argv):
         os.path.join(site, "assets.json"), (json.dumps({"groups": index, "beforeScene": before}, separators=(",", ":")) + "\n").encode()
     )
     core_bytes = sum(os.path.getsize(p) for p in kept)
-    print(
-        f"web: {core_bytes} bytes of assets before the menu, {len(index)} packages fetched later"
-    )
+    print(f"web: {core_bytes} bytes of assets before the menu, {len(index)} packages fetched later")
+    # The download of each picture set: what its screens fetch after the start, all told.
+    for picture_set in sorted({s for s in sets.values() if s is not None}):
+        later = sum(g["size"] for g in index.values() if g["set"] in (picture_set, None))
+        print(f"web: the {picture_set or '@1x'} set's packages: {later} bytes")
 
 
 if __name__ == "__main__":

@@ -71,11 +71,15 @@ Module.pellmarkQuit = function () {
 
 // The game's files that come after the start: assets.json lists the packages the page fetches
 // when the game first needs one of their files (or in the background, see prefetch), and the
-// files in each. Until then a picture's file holds only the bytes that tell its size.
+// files in each. Until then a 1x picture's file holds only the bytes that tell its size, and a
+// picture of a denser set is an empty file (the set's manifest tells its size). Only the packages
+// of the picture set that the game chose at its start, and those every set uses, are fetched.
 Module.pellmarkAssets = {
-  groups: {}, // name: { package, size, files, state: 'missing' | 'fetching' | 'there' | 'failed' }
+  // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed' }
+  groups: {},
   owner: {}, // the path of every file still missing: the name of its group
   beforeScene: {}, // by scene: the groups a switch to it waits for
+  set: '', // the folder of the picture set in use ('' for the 1x tree)
   isWaiting: false,
   // The game's side: true when the file is there; otherwise its package is fetched.
   there: function (file) {
@@ -87,11 +91,12 @@ Module.pellmarkAssets = {
     assets.fetch(group);
     return false;
   },
-  // True when every group that a switch to the scene waits for is there; fetches the others.
+  // True when every group of the set in use that a switch to the scene waits for is there;
+  // fetches the others.
   switchReady: function (scene) {
     var assets = Module.pellmarkAssets;
     var ready = true;
-    (assets.beforeScene[scene] || []).forEach(function (name) {
+    (assets.beforeScene[scene] || []).filter(assets.needed).forEach(function (name) {
       if (assets.groups[name].state !== 'there') {
         assets.fetch(name);
         ready = false;
@@ -118,6 +123,79 @@ Module.pellmarkAssets = {
     });
     assets.beforeScene = index.beforeScene || {};
   },
+  // True when the group belongs to the picture set in use or to every set.
+  needed: function (name) {
+    var group = Module.pellmarkAssets.groups[name];
+    return group.set === null || group.set === undefined || group.set === Module.pellmarkAssets.set;
+  },
+  // The game tells which picture set it chose, once, before it loads a picture: each picture of
+  // the set that is not there yet gets an empty file, which the game takes for the set's picture
+  // (its size is in the set's manifest) and asks for when it draws it. A start package that was
+  // not there before the start stays out: its pictures come from the 1x tree in this run.
+  useSet: function (folder) {
+    var assets = Module.pellmarkAssets;
+    assets.set = folder;
+    Object.keys(assets.groups).forEach(function (name) {
+      var group = assets.groups[name];
+      if (!folder || group.set !== folder || group.start) {
+        return;
+      }
+      group.files.forEach(function (file) {
+        var path = '/assets/' + file.path;
+        if (assets.owner[path] !== undefined) {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+          FS.writeFile(path, new Uint8Array(0));
+        }
+      });
+    });
+  },
+  // Writes a package's files; throws when it does not hold the bytes the list says.
+  write: function (group, buffer) {
+    var assets = Module.pellmarkAssets;
+    if (buffer.byteLength !== group.size) {
+      throw new Error(buffer.byteLength + ' bytes, ' + group.size + ' expected');
+    }
+    var bytes = new Uint8Array(buffer);
+    group.files.forEach(function (file) {
+      var path = '/assets/' + file.path;
+      // Only 1x pictures leave a file in the first download; a song's folder may not be there.
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(file.start, file.end));
+      delete assets.owner[path];
+    });
+    group.state = 'there';
+  },
+  // Before the start: the start packages that the browser keeps from an earlier visit are
+  // written, so that the splash and the main menu show the set's own pictures. Resolves when
+  // every one was tried; one that is not kept, or not whole, is left out.
+  writeKeptStarts: function () {
+    var assets = Module.pellmarkAssets;
+    if (typeof caches === 'undefined') {
+      return Promise.resolve();
+    }
+    return Promise.all(
+      Object.keys(assets.groups)
+        .filter(function (name) {
+          return assets.groups[name].start;
+        })
+        .map(function (name) {
+          var group = assets.groups[name];
+          return caches
+            .match(group.package, { ignoreSearch: true })
+            .then(function (kept) {
+              return kept ? kept.arrayBuffer() : null;
+            })
+            .then(function (buffer) {
+              if (buffer) {
+                assets.write(group, buffer);
+              }
+            })
+            .catch(function (err) {
+              console.warn('pellmark: the kept "' + group.package + '" is not used: ' + err);
+            });
+        })
+    );
+  },
   // Fetches a group's package once and writes its files; a failed fetch is tried again when
   // the game next asks, a few seconds later at the earliest. Resolves when the group is there.
   fetch: function (name) {
@@ -139,18 +217,7 @@ Module.pellmarkAssets = {
         return response.arrayBuffer();
       })
       .then(function (buffer) {
-        if (buffer.byteLength !== group.size) {
-          throw new Error(buffer.byteLength + ' bytes, ' + group.size + ' expected');
-        }
-        var bytes = new Uint8Array(buffer);
-        group.files.forEach(function (file) {
-          var path = '/assets/' + file.path;
-          // Only pictures leave a file in the first download; a song's folder may not be there.
-          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-          FS.writeFile(path, bytes.subarray(file.start, file.end));
-          delete assets.owner[path];
-        });
-        group.state = 'there';
+        assets.write(group, buffer);
       })
       .catch(function (err) {
         console.error('pellmark: cannot fetch "' + group.package + '": ' + err);
@@ -162,8 +229,8 @@ Module.pellmarkAssets = {
       });
     return group.promise;
   },
-  // Fetches every package not there yet, one after another: the groups a scene switch waits
-  // for first. Resolves when all were tried.
+  // Fetches every package of the set in use not there yet, one after another: the groups a
+  // scene switch waits for first. Resolves when all were tried.
   prefetch: function () {
     var assets = Module.pellmarkAssets;
     var first = [].concat.apply(
@@ -171,10 +238,10 @@ Module.pellmarkAssets = {
       Object.keys(assets.beforeScene).map(function (scene) {
         return assets.beforeScene[scene];
       })
-    );
+    ).filter(assets.needed);
     var names = first.concat(
       Object.keys(assets.groups).filter(function (name) {
-        return first.indexOf(name) < 0;
+        return first.indexOf(name) < 0 && assets.needed(name);
       })
     );
     return names.reduce(function (chain, name) {
@@ -194,12 +261,14 @@ Module.pellmarkAssets = {
     return typeof navigator !== 'undefined' && !!navigator.serviceWorker &&
       !!navigator.serviceWorker.controller;
   },
-  // True when every package is there.
+  // True when every package of the set in use is there.
   allThere: function () {
-    var groups = Module.pellmarkAssets.groups;
-    return Object.keys(groups).every(function (name) {
-      return groups[name].state === 'there';
-    });
+    var assets = Module.pellmarkAssets;
+    return Object.keys(assets.groups)
+      .filter(assets.needed)
+      .every(function (name) {
+        return assets.groups[name].state === 'there';
+      });
   },
 };
 
@@ -215,6 +284,9 @@ Module.preRun.push(function () {
     })
     .then(function (index) {
       Module.pellmarkAssets.load(index);
+      return Module.pellmarkAssets.writeKeptStarts();
+    })
+    .then(function () {
       removeRunDependency('pellmark-assets');
     })
     .catch(function (err) {

@@ -16,9 +16,10 @@ const SHOT = shotAt >= 0 ? argv.splice(shotAt, 2)[1] : null;
 const SITE = argv[0] || 'build-web/site';
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const WAIT_MS = 30000;
+// `set`: the picture set the phone's screen gets (the least dense one at least its width / 480).
 const PHONES = [
-  { name: '1080x2340 phone', width: 360, height: 780, ratio: 3 },
-  { name: '720x1280 phone', width: 360, height: 640, ratio: 2 },
+  { name: '1080x2340 phone', width: 360, height: 780, ratio: 3, set: { density: 2.25, folder: '@2.25x' } },
+  { name: '720x1280 phone', width: 360, height: 640, ratio: 2, set: { density: 1.5, folder: '@1.5x' } },
 ];
 const MOBILE_UA =
   'Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -215,7 +216,10 @@ async function watchNetwork(page) {
 }
 
 const FIRST_DOWNLOAD_LIMIT = 5 * 1000 * 1000;
-const packageOf = (level) => `/lazy/Images-diff_1-lvl${level}.data`;
+const packageOf = (set, level) => `/lazy/${set}-Images-diff_1-lvl${level}.data`;
+// A package of the picture set `set`, or of the songs that every set plays; the 1x tree's and
+// the other sets' packages are the others.
+const ofSetOrShared = (set, url) => url.includes(`/lazy/${set}-`) || url.includes('/lazy/songs-');
 
 async function openGame(page, url) {
   await page.goto(url, { waitUntil: 'load', timeout: WAIT_MS });
@@ -358,6 +362,68 @@ async function checkPackages() {
   });
 }
 
+// The page's share of the picture sets, in node: only the chosen set's pictures get their empty
+// files and are waited for, fetched or counted; a start package kept by the browser is written
+// before the start, one it does not keep stays out.
+async function checkPictureSets() {
+  const group = { name: 'picture sets' };
+  const written = new Map();
+  const requests = [];
+  const kept = new Map([['lazy/@2-Start.data', Buffer.from('SPLASH')]]);
+  const context = {
+    Module: {},
+    FS: { mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
+    Date,
+    fetch: (url) => new Promise((resolve, reject) => requests.push({ url, resolve, reject })),
+    caches: {
+      match: async (url) => (kept.has(url) ? { arrayBuffer: async () => new Uint8Array(kept.get(url)).buffer } : undefined),
+    },
+    console: { error() {}, warn() {} },
+  };
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const assets = context.Module.pellmarkAssets;
+  const pictures = (prefix, names) => names.map((n, i) => ({ path: `${prefix}${n}`, start: i, end: i + 1 }));
+  const groupOf = (pkg, set, start, files) => ({ package: pkg, size: files.length, set, start, files });
+  assets.load({
+    groups: {
+      GamePage: groupOf('lazy/GamePage.data', '', false, pictures('board/', ['a.png'])),
+      '@2/GamePage': groupOf('lazy/@2-GamePage.data', '@2', false, pictures('@2/board/', ['a.png', 'b.png'])),
+      '@3/GamePage': groupOf('lazy/@3-GamePage.data', '@3', false, pictures('@3/board/', ['a.png'])),
+      '@2/Start': groupOf('lazy/@2-Start.data', '@2', true, pictures('@2/', ['Splash.png', 'menu.png', 'x.png', 'y.png', 'z.png', 'w.png'])),
+      '@3/Start': groupOf('lazy/@3-Start.data', '@3', true, pictures('@3/', ['Splash.png'])),
+      'songs/a': groupOf('lazy/songs-a.data', null, false, [{ path: 'songs/a.ogg', start: 0, end: 1 }]),
+    },
+    beforeScene: { GameScene: ['songs/a', 'GamePage', '@2/GamePage', '@3/GamePage'] },
+  });
+  const expect = (what, ok) => {
+    if (!ok) throw new Error(what);
+  };
+  await check(group, "the browser's kept start package is written before the start, no other", async () => {
+    await assets.writeKeptStarts();
+    expect(`written ${[...written.keys()]}`, written.get('/assets/@2/Splash.png') === 'S' && written.size === 6);
+    expect('the kept start package is not there', assets.groups['@2/Start'].state === 'there');
+  });
+  await check(group, "only the chosen set's pictures get empty files and are waited for", async () => {
+    written.clear();
+    assets.useSet('@2');
+    expect(`empty files ${[...written.keys()]}`, [...written.keys()].join() === '/assets/@2/board/a.png,/assets/@2/board/b.png');
+    expect('an empty file is not empty', written.get('/assets/@2/board/a.png') === '');
+    expect('a switch to the game did not wait', !assets.switchReady('GameScene'));
+    const urls = requests.map((r) => r.url).sort().join();
+    expect(`fetched for the switch: ${urls}`, urls === 'lazy/@2-GamePage.data,lazy/songs-a.data');
+    expect('the 1x set counted', !assets.needed('GamePage') && !assets.needed('@3/Start') && assets.needed('songs/a'));
+  });
+}
+
+// Every package the phone fetched belongs to its screen's picture set or to every set.
+async function checkOnlyItsSet(phone, network) {
+  await check(phone, `no package of another picture set than ${phone.set.folder} is fetched`, async () => {
+    const lazy = network.map((r) => r.url).filter((u) => u.includes('/lazy/'));
+    const others = lazy.filter((u) => !ofSetOrShared(phone.set.folder, u));
+    if (lazy.length === 0 || others.length) throw new Error(`other sets' packages: ${others}`);
+  });
+}
+
 // The first phone fetches each package only when the game first needs it, the second fetches
 // them all in the background after the start.
 async function runPhone(phone, full) {
@@ -394,9 +460,10 @@ async function runPhone(phone, full) {
     const network = await watchNetwork(page);
     const finger = new Finger(page, phone.ratio);
     const screenWidth = phone.width * phone.ratio;
-    const started = await check(phone, 'the game starts and its frames advance', async () => {
+    const started = await check(phone, `the game starts, its frames advance, it draws from ${phone.set.folder}`, async () => {
       const s = await openGame(page, url);
       if (s.scene !== 'MenuScene') throw new Error(`first scene ${s.scene}`);
+      if (JSON.stringify(s.pictures) !== JSON.stringify(phone.set)) throw new Error(`pictures ${JSON.stringify(s.pictures)}`);
       await frames(page, 10);
     });
     if (!started) {
@@ -441,8 +508,9 @@ async function runPhone(phone, full) {
         const before = network.slice(0, firstDownload).map((r) => r.url);
         const after = network.slice(firstDownload).map((r) => r.url);
         if (before.some((u) => u.includes('/lazy/'))) throw new Error(`fetched before the menu: ${before}`);
-        if (!after.some((u) => u.endsWith(packageOf(1)))) throw new Error(`level 1 not fetched: ${after}`);
-        const others = after.filter((u) => u.includes('/lazy/Images-') && !u.endsWith(packageOf(1)));
+        const level1 = packageOf(phone.set.folder, 1);
+        if (!after.some((u) => u.endsWith(level1))) throw new Error(`level 1 not fetched: ${after}`);
+        const others = after.filter((u) => u.includes('-Images-') && !u.endsWith(level1));
         if (others.length) throw new Error(`other levels fetched: ${others}`);
         const shown = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
         if (shown !== 'none' || (await state(page)).loading !== 0) throw new Error('the page still waits');
@@ -456,11 +524,13 @@ async function runPhone(phone, full) {
       if (audio !== 'running') throw new Error(`the audio context is ${audio}`);
     });
     if (!full) {
-      await check(phone, 'after the first start every package comes in the background and is kept', async () => {
+      await check(phone, "after the first start every package of the phone's set comes in the background and is kept", async () => {
         await page.waitForFunction(() => window.Module.pellmarkAssets.allThere(), { timeout: 4 * WAIT_MS, polling: 500 });
         const [packages, kept] = await page.evaluate(async () => {
-          const groups = window.Module.pellmarkAssets.groups;
-          const names = Object.keys(groups).map((name) => groups[name].package);
+          const assets = window.Module.pellmarkAssets;
+          const names = Object.keys(assets.groups)
+            .filter(assets.needed)
+            .map((name) => assets.groups[name].package);
           const keys = (await (await caches.open('pellmark-site')).keys()).map((r) => new URL(r.url).pathname);
           return [names, keys];
         });
@@ -478,6 +548,12 @@ async function runPhone(phone, full) {
           if (size[0] !== w * phone.ratio || size[1] !== h * phone.ratio) {
             throw new Error(`canvas ${size} after turning to ${w}x${h}`);
           }
+          // The picture set stays the one chosen at the start, and the game waits for nothing.
+          const s = await waitState(page, `the game at rest at ${w}x${h}`, (st) => st.loading === 0);
+          if (JSON.stringify(s.pictures) !== JSON.stringify(phone.set)) {
+            throw new Error(`pictures ${JSON.stringify(s.pictures)} at ${w}x${h}`);
+          }
+          await frames(page, 5);
         }
       });
       await check(phone, 'back, back, back: the level, the levels window, then the page is left', async () => {
@@ -491,6 +567,19 @@ async function runPhone(phone, full) {
         await page.goBack({ timeout: 2000 }).catch(() => {});
         await page.waitForFunction(() => location.href === 'about:blank', { timeout: WAIT_MS });
       });
+      await check(phone, "a second start shows the set's own splash and main menu, kept from the first", async () => {
+        await openGame(page, url);
+        const sizes = await page.evaluate((folder) => {
+          const FS = window.Module.FS;
+          return ['SplashScreenImage.png', 'Menu/MainWindow/menu.png'].map((file) => {
+            const found = FS.analyzePath(`/assets/${folder}/${file}`);
+            return found.exists ? FS.stat(found.path).size : 0;
+          });
+        }, phone.set.folder);
+        if (sizes.some((size) => size === 0)) throw new Error(`the start pictures in MEMFS: ${sizes}`);
+        await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && s.loading === 0);
+      });
+      await checkOnlyItsSet(phone, network);
       return;
     }
     if (SHOT) {
@@ -558,6 +647,7 @@ async function runPhone(phone, full) {
         throw new Error(`the solved level was not kept: ${JSON.stringify(s.progress)}`);
       }
     });
+    await checkOnlyItsSet(phone, network);
     await check(phone, 'offline, level 1, fetched on the first visit, opens and shows its pieces', async () => {
       const s = await state(page);
       if (s.window !== 'Levels') throw new Error('not in the levels window');
@@ -579,6 +669,7 @@ async function runPhone(phone, full) {
 async function main() {
   await checkSaveQueue();
   await checkPackages();
+  await checkPictureSets();
   if (!fs.existsSync(path.join(SITE, 'index.html')) || !fs.existsSync(path.join(SITE, 'pellmark.wasm'))) {
     console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);
     failed++;

@@ -28,6 +28,8 @@ public:
 
     Engine& GetEngine() { return m_engine; }
     SdlAppServices& App() { return m_app; }
+    // The pictures, sounds and texts of the run, with the picture set it draws from.
+    const SdlResources& Resources() const { return m_resources; }
     ILog& Log() { return m_log; }
     // The font of labels whose style names none: the assets' "SegoeWP", else DejaVu Sans;
     // empty when neither is there.

@@ -56,6 +56,11 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
                                  SDL_GetError());
     }
     m_session = std::make_unique<sdl::GameSession>(m_options, kAssetsDir, m_log, *m_content);
+    // The session has chosen its picture set from the canvas's size, as the desktop chooses it
+    // from the window's, once for the run: the page fetches that set's pictures and no other's.
+    // It is told before the first scene loads a picture.
+    EM_ASM({ Module.pellmarkAssets.useSet(UTF8ToString($0)); },
+           m_session->Resources().Pictures().Folder().c_str());
     Engine& engine = m_session->GetEngine();
     engine.AddHook(m_assets);
     engine.AddStateContributor(
