@@ -61,18 +61,23 @@ function centre(rect) {
   return [rect.x + rect.w / 2, rect.y + rect.h / 2];
 }
 
-// Touches take the game's screen pixels, which are the page's pixels times the pixel ratio.
+// Touches take the game's screen pixels, which are the page's pixels times the pixel ratio;
+// `toCanvas` places them on the canvas where the game's screen is shown smaller (the whole
+// canvas by default).
 class Finger {
-  constructor(page, ratio) {
+  constructor(page, ratio, toCanvas = (x, y) => [x, y]) {
     this.page = page;
     this.ratio = ratio;
+    this.toCanvas = toCanvas;
   }
   async down(x, y) {
-    await this.page.touchscreen.touchStart(x / this.ratio, y / this.ratio);
+    const [cx, cy] = this.toCanvas(x, y);
+    await this.page.touchscreen.touchStart(cx / this.ratio, cy / this.ratio);
     await frames(this.page, 2);
   }
   async move(x, y) {
-    await this.page.touchscreen.touchMove(x / this.ratio, y / this.ratio);
+    const [cx, cy] = this.toCanvas(x, y);
+    await this.page.touchscreen.touchMove(cx / this.ratio, cy / this.ratio);
     await frames(this.page, 2);
   }
   async up() {
@@ -460,6 +465,7 @@ async function runPhone(phone, full) {
     const network = await watchNetwork(page);
     const finger = new Finger(page, phone.ratio);
     const screenWidth = phone.width * phone.ratio;
+    const screenHeight = phone.height * phone.ratio;
     const started = await check(phone, `the game starts, its frames advance, it draws from ${phone.set.folder}`, async () => {
       const s = await openGame(page, url);
       if (s.scene !== 'MenuScene') throw new Error(`first scene ${s.scene}`);
@@ -537,7 +543,7 @@ async function runPhone(phone, full) {
         const missing = packages.filter((p) => !kept.includes('/' + p));
         if (packages.length === 0 || missing.length) throw new Error(`not kept: ${missing} of ${packages.length}`);
       });
-      await check(phone, 'the canvas follows a turn to landscape and back', async () => {
+      await check(phone, 'the canvas follows a turn to landscape and back, the game shown whole and played there', async () => {
         for (const [w, h] of [
           [phone.height, phone.width],
           [phone.width, phone.height],
@@ -554,6 +560,18 @@ async function runPhone(phone, full) {
             throw new Error(`pictures ${JSON.stringify(s.pictures)} at ${w}x${h}`);
           }
           await frames(page, 5);
+          if (w > h) {
+            // The upright game, as tall as the canvas, in its middle: a piece dragged there lands
+            // on its cell.
+            const fit = (h * phone.ratio) / screenHeight;
+            const left = (w * phone.ratio - screenWidth * fit) / 2;
+            const turned = new Finger(page, phone.ratio, (x, y) => [left + x * fit, y * fit]);
+            const id = await dragPieceHome(page, turned, screenWidth);
+            const p = (await state(page)).pieces.find((q) => q.id === id);
+            if (!p.cell || p.cell[0] !== p.correct[0] || p.cell[1] !== p.correct[1]) {
+              throw new Error(`in landscape piece ${id} lies at ${JSON.stringify(p.cell)}, not ${JSON.stringify(p.correct)}`);
+            }
+          }
         }
       });
       await check(phone, 'back, back, back: the level, the levels window, then the page is left', async () => {

@@ -19,7 +19,8 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     : m_options(options),
       m_content(content),
       m_log(log),
-      m_resources(assetsRoot, log, static_cast<float>(options.screenWidth) / 480.0f),
+      m_area(PlayArea::On(options.screenWidth, options.screenHeight)),
+      m_resources(assetsRoot, log, static_cast<float>(m_area.width) / 480.0f),
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
@@ -27,7 +28,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
       m_analytics(log, options.logFile.has_value()),
       m_engine(EngineServices{m_clock, m_resources, *m_audio, m_app, m_log, m_random, m_ads,
                               m_analytics},
-               options.screenWidth, options.screenHeight),
+               m_area.width, m_area.height),
       m_defaultFontFile(FindDefaultFontFile()) {
     m_gameState = m_content.BindSession(m_engine.GetPlatform());
     m_content.RegisterScenes(m_engine);

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameContent.h"
 #include "platform/LaunchOptions.h"
+#include "platform/PlayArea.h"
 #include "platform/sdl/SdlAppServices.h"
 #include "platform/sdl/SdlResources.h"
 #include "platform/sdl/StandInAds.h"
@@ -31,6 +32,9 @@ public:
     // The pictures, sounds and texts of the run, with the picture set it draws from.
     const SdlResources& Resources() const { return m_resources; }
     ILog& Log() { return m_log; }
+    // Where on the display (the window, the canvas: the launch options' screen size) the game
+    // plays; the engine's screen is its size, and the picture set is chosen for its width.
+    const PlayArea& Area() const { return m_area; }
     // The font of labels whose style names none: the assets' "SegoeWP", else DejaVu Sans;
     // empty when neither is there.
     const std::string& DefaultFontFile() const { return m_defaultFontFile; }
@@ -42,6 +46,7 @@ private:
     LaunchOptions m_options;
     const GameContent& m_content;
     ILog& m_log;
+    PlayArea m_area;
     FrameClock m_clock;
     SdlResources m_resources;
     std::unique_ptr<IAudio> m_audio;

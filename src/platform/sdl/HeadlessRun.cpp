@@ -25,8 +25,9 @@ int HeadlessRun::Run() {
     }
     SdlLibraries libraries;
     GameSession session(m_options, m_assetsRoot, m_log, m_content);
+    // A shot shows the whole screen, with the play area in its middle.
     OffscreenCanvas canvas(m_options.screenWidth, m_options.screenHeight, session.DefaultFontFile(),
-                           m_log);
+                           m_log, {session.Area().width, session.Area().height});
     ScriptRunner runner(session.GetEngine(), std::cout, std::cerr,
                         [&canvas](const DrawList& frame, const std::string& shotFile) {
                             canvas.Render(frame);

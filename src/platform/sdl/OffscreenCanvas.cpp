@@ -26,10 +26,14 @@ SdlPtr<SDL_Renderer> OffscreenCanvas::MakeRenderer(SDL_Surface* surface) {
 }
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, const std::string& defaultFontFile,
-                                 ILog& log)
+                                 ILog& log, std::pair<int, int> area)
     : m_surface(MakeSurface(width, height)),
       m_renderer(MakeRenderer(m_surface.get())),
-      m_rasterizer(m_renderer.get(), defaultFontFile, log) {}
+      m_rasterizer(m_renderer.get(), defaultFontFile, log) {
+    if (area.first > 0 && area.second > 0 && (area.first != width || area.second != height)) {
+        SDL_RenderSetLogicalSize(m_renderer.get(), area.first, area.second);
+    }
+}
 
 void OffscreenCanvas::Render(const DrawList& frame) {
     m_rasterizer.Render(frame);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/sdl/DrawListRasterizer.h"
 
@@ -10,8 +11,10 @@ namespace pellmark::sdl {
 
 class OffscreenCanvas {
 public:
-    // Throws std::runtime_error when SDL cannot make the surface or the renderer.
-    OffscreenCanvas(int width, int height, const std::string& defaultFontFile, ILog& log);
+    // Throws std::runtime_error when SDL cannot make the surface or the renderer. A frame is
+    // `area` pixels large and drawn in the middle of the picture (the whole of it by default).
+    OffscreenCanvas(int width, int height, const std::string& defaultFontFile, ILog& log,
+                    std::pair<int, int> area = {0, 0});
 
     void Render(const DrawList& frame);
     // Throws std::runtime_error naming the file when it cannot be written.

@@ -112,11 +112,12 @@ int WindowedRun::Run() {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     SdlPtr<SDL_Renderer> renderer = MakeRenderer(window.get());
-    // Positions stay in screen pixels even if the window manager resizes the window.
-    SDL_RenderSetLogicalSize(renderer.get(), width, height);
 
     GameSession session(m_options, m_assetsRoot, m_log, m_content);
     Engine& engine = session.GetEngine();
+    // The game's screen is its play area, which SDL centres in the window; positions stay in the
+    // area's pixels even if the window manager resizes the window, and so do the mouse's.
+    SDL_RenderSetLogicalSize(renderer.get(), engine.Width(), engine.Height());
     DrawListRasterizer rasterizer(renderer.get(), session.DefaultFontFile(), m_log);
     rasterizer.HoldStillLayers(SDL_GetWindowPixelFormat(window.get()));
     SdlEventTranslator events(engine.Input(), engine);

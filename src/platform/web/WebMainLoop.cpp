@@ -62,6 +62,9 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
     EM_ASM({ Module.pellmarkAssets.useSet(UTF8ToString($0)); },
            m_session->Resources().Pictures().Folder().c_str());
     Engine& engine = m_session->GetEngine();
+    // The game plays on the canvas's play area as it was at the start, which SDL fits into the
+    // canvas at every size it takes later, and touches are read in that area's pixels.
+    SDL_RenderSetLogicalSize(m_renderer.get(), engine.Width(), engine.Height());
     engine.AddHook(m_assets);
     engine.AddStateContributor(
         [this](nlohmann::json& state) { state["loading"] = m_assets.AwaitedCount(); });
@@ -86,12 +89,15 @@ void WebMainLoop::FrameCallback(void* loop) {
 
 void WebMainLoop::FollowCanvasSize() {
     const auto [width, height] = CanvasPixels();
-    Engine& engine = m_session->GetEngine();
-    if (width == engine.Width() && height == engine.Height()) {
+    int shownWidth = 0;
+    int shownHeight = 0;
+    SDL_GetWindowSize(m_window.get(), &shownWidth, &shownHeight);
+    if (width == shownWidth && height == shownHeight) {
         return;
     }
+    // The screen metrics, the layout and the picture set stay those of the start; SDL draws the
+    // play area as large as the turned or resized canvas holds it, in its middle.
     SDL_SetWindowSize(m_window.get(), width, height);
-    engine.ResizeScreen(width, height);
 }
 
 void WebMainLoop::Frame() {

@@ -66,7 +66,7 @@ public:
 private:
     static void FrameCallback(void* loop);
     void Frame();
-    // Follows rotation and resizes: the game's screen is the canvas's size in device pixels.
+    // Follows rotation and resizes: the window is the canvas's size in device pixels.
     void FollowCanvasSize();
 
     LaunchOptions m_options;

@@ -1,0 +1,41 @@
+// ShippedTour: the shipped game played in-process through the menu's windows or a level, with
+// what every frame looked at drew and offered to press.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace pellmark::sdl::test {
+
+// A drawn picture: its resource path, its size at 1× and the rectangle it was drawn into.
+struct DrawnPicture {
+    std::string path;
+    float width1x = 0.0f;
+    float height1x = 0.0f;
+    Rect rect;
+};
+
+struct Tour {
+    std::vector<std::string> frames;    // the geometry of each frame looked at, in order
+    std::vector<std::string> hitBoxes;  // the clickables of the state after each of them
+    std::vector<std::vector<DrawnPicture>> pictures;  // the pictures of each frame looked at
+    std::vector<nlohmann::json> clickables;           // the same clickables, as JSON
+    int densePictures = 0;  // drawn textures whose pixels outnumber their 1× size
+    nlohmann::json set;     // the state's account of the picture set in use
+    int width = 0;          // the game's screen
+    int height = 0;
+};
+
+// One line per drawn texture or label: what, where, how large, how turned.
+std::string Geometry(const DrawList& list);
+
+// Plays the shipped game on a screen of that size from the splash through the main menu, the
+// levels window and the other games window ("MenuScene"), or a level with turned pieces
+// ("GameScene"): a few frames of each, with a piece lifted onto the board and tapped.
+Tour Play(const std::string& assetsRoot, const std::string& scene, int width = 1080,
+          int height = 1920);
+
+}  // namespace pellmark::sdl::test
