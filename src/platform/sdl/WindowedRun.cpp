@@ -141,6 +141,8 @@ int WindowedRun::Run() {
         if (events.TakeSuspendRequest()) {
             engine.Suspend();
         }
+        // How the writes of earlier frames went reaches the game before this frame runs.
+        session.App().DeliverFinishedWrites();
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         engine.RunFrame(
             static_cast<float>(std::min(SecondsBetween(previous, frameStart), kMaxFrameSeconds)));
