@@ -29,11 +29,6 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
                               m_analytics},
                options.screenWidth, options.screenHeight),
       m_defaultFontFile(FindDefaultFontFile()) {
-    // A window's frames do not wait for the storage; a headless run writes at once, so that what
-    // its script reads and the log say come at the same points every time.
-    if (!options.headless) {
-        m_app.StartBackgroundWrites();
-    }
     m_gameState = m_content.BindSession(m_engine.GetPlatform());
     m_content.RegisterScenes(m_engine);
     m_engine.AddStateContributor(
