@@ -55,7 +55,7 @@ test: deps
 # figures (windowed ones under an Xvfb of their own when xvfb is installed).
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPELLMARK_BENCHMARKS=ON >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target pellmark pellmark_bench assets
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target pellmark pellmark_bench assets assets_dense
 	@python3 scripts/bench_process.py $(BENCH_DIR)/pellmark --benchmarks $(BENCH_DIR)/pellmark_bench $(BENCH_ARGS)
 
 configure-sanitize: deps

@@ -1,7 +1,8 @@
 // FrameBench: what a frame costs: the game scene's frame step and GUI pass on the last level
 // (8×8, with rotation), the window's decision that such a frame shows nothing new, building that
-// level, writing the progress file, recording a full 8×8 board's GUI pass, rasterising it for a
-// screenshot at 1080×1920, and writing that screenshot as a PNG.
+// level with its progress write waited for or handed to the background, writing the progress
+// file, recording a full 8×8 board's GUI pass, rasterising it for a screenshot at 1080×1920, and
+// writing that screenshot as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -151,16 +152,25 @@ void BM_GameSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
-// Building a level from the catalogue: board, 64 pieces with their pictures, tray, panels.
+// The frame that starts a level: building it from the catalogue (board, 64 pieces with their
+// pictures, tray, panels) and the progress write of the song it starts. background:0 waits for
+// that write, as a headless run does; background:1 hands it to the background writer and takes
+// the outcomes of earlier writes, as the window's frame loop does.
 void BM_BuildLevel(benchmark::State& state) {
     StartedLevel level;
+    SdlAppServices& app = level.session.App();
+    if (state.range(0) != 0) {
+        app.StartBackgroundWrites();
+    }
     Engine& engine = level.GetEngine();
     for (auto _ : state) {
+        app.DeliverFinishedWrites();
         engine.LoadScene("GameScene");
         engine.RunFrame(0.016f);
     }
+    app.FinishWrites();
 }
-BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildLevel)->ArgName("background")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What a still frame costs the window on top of the frame step: comparing the 8×8 level's draw
 // list with the one presented last.

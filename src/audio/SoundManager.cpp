@@ -150,9 +150,11 @@ void SoundManager::PlaySong(int index) {
     }
     m_songsFailedInRow = 0;
     record.lastSongIndex = index;
-    // The song plays even when the progress file cannot be written; the error still reaches
-    // the caller, once per song rather than once per frame.
-    data.SaveData(record);
+    // Every level start plays a song, and its frame does not wait for the storage. The song
+    // plays even when the progress file cannot be written; that is logged once per song.
+    data.SaveDataSoon(
+        "The song now playing could not be saved yet, the game keeps it and saves "
+        "it later");
 }
 
 void SoundManager::PlayNextSong() {

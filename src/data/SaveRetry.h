@@ -1,6 +1,7 @@
 // SaveRetry: the scene component that writes what failed writes left in memory only, at every
-// scene start and whenever the app may be stopped, so that nothing the player did is lost once
-// the storage takes writes again.
+// scene start and whenever the app may be stopped (after waiting for the writes still going on
+// in the background), so that nothing the player did is lost once the storage takes writes
+// again.
 #pragma once
 
 #include "platform/Platform.h"

@@ -164,15 +164,38 @@ void XML_Manager::SaveData(const pellmark::SaveData& data) {
         WriteProgress(data);
     } catch (const std::exception& e) {
         if (isTheRecord) {
-            m_progressUnsaved = true;
-            m_lastWriteError = e.what();
+            ProgressWritten(e.what());
         }
         throw;
     }
     if (isTheRecord) {
-        m_progressUnsaved = false;
-        WriteOthersPending();
+        ProgressWritten(std::nullopt);
     }
+}
+
+void XML_Manager::SaveDataSoon(const std::string& failureNote) {
+    const std::string text = SaveDataFile::Write(LoadSavedData());
+    App().WriteFileSoon(App().PersistentDataPath() + m_savedDatapath, text,
+                        [this, alive = std::weak_ptr<bool>(m_alive),
+                         failureNote](const std::optional<std::string>& error) {
+                            if (alive.expired()) {
+                                return;
+                            }
+                            ProgressWritten(error);
+                            if (error) {
+                                Log().Write(failureNote + ": " + *error);
+                            }
+                        });
+}
+
+void XML_Manager::ProgressWritten(const std::optional<std::string>& error) {
+    if (error) {
+        m_progressUnsaved = true;
+        m_lastWriteError = *error;
+        return;
+    }
+    m_progressUnsaved = false;
+    WriteOthersPending();
 }
 
 void XML_Manager::WriteProgress(const pellmark::SaveData& data) {

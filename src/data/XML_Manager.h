@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ public:
     // record, they are written at the next chance (see WritePendingSaves). A write that
     // succeeds also writes what earlier writes left unsaved.
     void SaveData(const pellmark::SaveData& data);
+    // Hands the progress record to be written without waiting for the storage where the
+    // platform writes in the background (elsewhere it is written at once). Throws nothing; the
+    // outcome is kept as after SaveData: a write that fails logs "<failureNote>: <reason>" once
+    // and leaves the record to be written at the next chance, one that succeeds also writes
+    // what earlier writes left unsaved.
+    void SaveDataSoon(const std::string& failureNote);
 
     // The world's piece positions: the cached record, else the one read from its file (then
     // cached), else null. A damaged file is kept aside and counts as none. A record read from a
@@ -87,6 +94,8 @@ private:
     std::string StoragePath(const std::string& name) const;
     void WriteProgress(const pellmark::SaveData& data);
     void WritePositions(const BlocksPositionInWorld& data);
+    // The outcome of a write of the progress record, wherever it was made.
+    void ProgressWritten(const std::optional<std::string>& error);
     // After a write that succeeded: the other things still waiting, without throwing.
     void WriteOthersPending();
 
@@ -110,6 +119,9 @@ private:
     bool m_progressUnsaved = false;
     std::vector<int> m_unsavedPositions;
     std::string m_lastWriteError;
+    // Held only here: the outcome of a write handed over to be done later is dropped if it comes
+    // back after the manager has gone (the write itself is still done).
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace pellmark

@@ -26,11 +26,9 @@ std::string TemporaryOf(const std::string& path) {
 }
 
 void FsyncDirectoryOf(const std::string& path) {
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) {
-        dir = ".";
-    }
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    // A bare file name is in the working directory.
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) {
         return;  // the rename has happened; a directory we cannot open cannot be synced
     }

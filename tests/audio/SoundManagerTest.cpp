@@ -309,9 +309,12 @@ TEST_F(SoundManagerTest, SongStartsEvenWhenTheProgressFileCannotBeWritten) {
     EXPECT_EQ(Song()["index"], 2);
     EXPECT_EQ(StoredSongIndex(), 1);
     EXPECT_EQ(XML_Manager::Instance().LoadSavedData().lastSongIndex, 2);
-    EXPECT_EQ(std::count_if(fake.log.lines.begin(), fake.log.lines.end(),
-                            [](const std::string& line) { return line.starts_with("error"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(fake.log.lines.begin(), fake.log.lines.end(),
+                      [](const std::string& line) {
+                          return line.starts_with("The song now playing could not be saved yet");
+                      }),
+        1);
 }
 
 TEST_F(SoundManagerTest, VariantWithoutSongsPlaysNoMusic) {

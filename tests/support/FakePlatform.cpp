@@ -54,11 +54,55 @@ std::optional<std::string> FakeResources::LoadText(const std::string& path) {
 }
 
 bool FakeAppServices::FileExists(const std::string& path) const {
-    return files::Exists(path);
+    return Deferred(path) != nullptr || files::Exists(path);
 }
 
 std::optional<std::string> FakeAppServices::ReadFile(const std::string& path) const {
+    if (const DeferredWrite* write = Deferred(path)) {
+        return write->contents;
+    }
     return files::Read(path);
+}
+
+const FakeAppServices::DeferredWrite* FakeAppServices::Deferred(const std::string& path) const {
+    for (const DeferredWrite& write : m_deferred) {
+        if (write.path == path) {
+            return &write;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> FakeAppServices::DeferredWrites() const {
+    std::vector<std::string> paths;
+    for (const DeferredWrite& write : m_deferred) {
+        paths.push_back(write.path);
+    }
+    return paths;
+}
+
+void FakeAppServices::WriteFileSoon(const std::string& path, const std::string& contents,
+                                    const WriteDone& done) {
+    if (!deferWrites) {
+        IAppServices::WriteFileSoon(path, contents, done);
+        return;
+    }
+    const auto queued =
+        std::find_if(m_deferred.begin(), m_deferred.end(),
+                     [&](const DeferredWrite& write) { return write.path == path; });
+    if (queued != m_deferred.end()) {
+        *queued = DeferredWrite{path, contents, done};
+    } else {
+        m_deferred.push_back(DeferredWrite{path, contents, done});
+    }
+}
+
+void FakeAppServices::DeliverFinishedWrites() {
+    std::vector<DeferredWrite> due;
+    due.swap(m_deferred);
+    for (const DeferredWrite& write : due) {
+        IAppServices::WriteFileSoon(write.path, write.contents, write.done);
+    }
 }
 
 void FakeAppServices::WriteFile(const std::string& path, const std::string& contents) {

@@ -85,18 +85,36 @@ public:
     std::optional<std::string> writeFault;
     // Writes that succeeded.
     int writes = 0;
+    // While set, WriteFileSoon keeps its writes in memory, as a background writer that has not
+    // got to them yet: the newest of each file, seen by reads, written (or failed by
+    // writeFault) in the order handed over by DeliverFinishedWrites or FinishWrites.
+    bool deferWrites = false;
+    // The files of the writes kept so, in order.
+    std::vector<std::string> DeferredWrites() const;
 
     std::string ApplicationIdentifier() const override { return appId; }
     std::string PersistentDataPath() const override { return m_dataDir; }
     bool FileExists(const std::string& path) const override;
     std::optional<std::string> ReadFile(const std::string& path) const override;
     void WriteFile(const std::string& path, const std::string& contents) override;
+    void WriteFileSoon(const std::string& path, const std::string& contents,
+                       const WriteDone& done) override;
+    void DeliverFinishedWrites() override;
+    void FinishWrites() override { DeliverFinishedWrites(); }
     void MoveFile(const std::string& from, const std::string& to) override;
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quitRequested = true; }
 
 private:
+    struct DeferredWrite {
+        std::string path;
+        std::string contents;
+        WriteDone done;
+    };
+    const DeferredWrite* Deferred(const std::string& path) const;
+
     std::string m_dataDir;
+    std::vector<DeferredWrite> m_deferred;
 };
 
 class RecordingLog : public ILog {

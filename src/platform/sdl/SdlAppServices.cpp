@@ -35,19 +35,63 @@ std::string SdlAppServices::ResolveDataDir(const std::optional<std::string>& dat
     return dir;
 }
 
+void SdlAppServices::StartBackgroundWrites(BackgroundWriter::WriteFunction write) {
+    if (!m_writer) {
+        m_writer = std::make_unique<BackgroundWriter>(std::move(write));
+    }
+}
+
 bool SdlAppServices::FileExists(const std::string& path) const {
-    return files::Exists(path);
+    return (m_writer && m_writer->Unwritten(path)) || files::Exists(path);
 }
 
 std::optional<std::string> SdlAppServices::ReadFile(const std::string& path) const {
+    if (m_writer) {
+        if (auto unwritten = m_writer->Unwritten(path)) {
+            return unwritten;
+        }
+    }
     return files::Read(path);
 }
 
 void SdlAppServices::WriteFile(const std::string& path, const std::string& contents) {
-    files::WriteAtomically(path, contents);
+    if (!m_writer) {
+        files::WriteAtomically(path, contents);
+        return;
+    }
+    // In line with the writes handed over before, so that none of them lands after this one.
+    std::optional<std::string> error;
+    m_writer->Write(path, contents, [&error](const std::optional<std::string>& e) { error = e; });
+    m_writer->Finish();
+    if (error) {
+        throw std::runtime_error(*error);
+    }
+}
+
+void SdlAppServices::WriteFileSoon(const std::string& path, const std::string& contents,
+                                   const WriteDone& done) {
+    if (!m_writer) {
+        IAppServices::WriteFileSoon(path, contents, done);
+        return;
+    }
+    m_writer->Write(path, contents, done);
+}
+
+void SdlAppServices::DeliverFinishedWrites() {
+    if (m_writer) {
+        m_writer->Deliver();
+    }
+}
+
+void SdlAppServices::FinishWrites() {
+    if (m_writer) {
+        m_writer->Finish();
+    }
 }
 
 void SdlAppServices::MoveFile(const std::string& from, const std::string& to) {
+    // A queued write of either file must not land after the move.
+    FinishWrites();
     files::Rename(from, to);
 }
 

@@ -2,11 +2,14 @@
 // quitting, for a windowed or a headless run.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/AppServices.h"
+#include "platform/Files.h"
+#include "platform/sdl/BackgroundWriter.h"
 
 namespace pellmark::sdl {
 
@@ -28,10 +31,22 @@ public:
     std::string PersistentDataPath() const override { return m_dataDir; }
     bool FileExists(const std::string& path) const override;
     std::optional<std::string> ReadFile(const std::string& path) const override;
+    // With background writes, waits for the writes handed over before it and for its own.
     void WriteFile(const std::string& path, const std::string& contents) override;
+    void WriteFileSoon(const std::string& path, const std::string& contents,
+                       const WriteDone& done) override;
+    void DeliverFinishedWrites() override;
+    void FinishWrites() override;
+    // With background writes, first waits for the writes handed over.
     void MoveFile(const std::string& from, const std::string& to) override;
     void OpenURL(const std::string& url) override;
     void Quit() override { m_quitRequested = true; }
+
+    // From now on WriteFileSoon writes on a thread of its own, and every write goes through it
+    // in the order handed over. Until then (and in headless runs, which stay in step with their
+    // script) every write is done before the call returns. Whatever is queued is written before
+    // these services go. `write` replaces the file whole (a test may stand in for it).
+    void StartBackgroundWrites(BackgroundWriter::WriteFunction write = files::WriteAtomically);
 
     bool QuitRequested() const { return m_quitRequested; }
     // The addresses opened since the last call.
@@ -44,6 +59,8 @@ private:
     ILog& m_log;
     std::vector<std::string> m_openedUrls;
     bool m_quitRequested = false;
+    // Null until StartBackgroundWrites.
+    std::unique_ptr<BackgroundWriter> m_writer;
 };
 
 }  // namespace pellmark::sdl

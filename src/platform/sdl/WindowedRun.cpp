@@ -121,6 +121,10 @@ int WindowedRun::Run() {
     DrawListRasterizer rasterizer(renderer.get(), session.DefaultFontFile(), m_log);
     rasterizer.HoldStillLayers(SDL_GetWindowPixelFormat(window.get()));
     SdlEventTranslator events(engine.Input(), engine);
+    // The window's frames do not wait for the storage. (A headless run writes at once, so that
+    // what its script reads and what the log says come at the same points every time; a page
+    // has no threads, and its saves reach the browser's database off the frame anyway.)
+    session.App().StartBackgroundWrites();
     session.Start();
 
     RedrawGate redraw;
@@ -142,6 +146,8 @@ int WindowedRun::Run() {
         if (events.TakeSuspendRequest()) {
             engine.Suspend();
         }
+        // How the writes of earlier frames went reaches the game before this frame runs.
+        session.App().DeliverFinishedWrites();
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         engine.RunFrame(
             static_cast<float>(std::min(SecondsBetween(previous, frameStart), kMaxFrameSeconds)));
