@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "data/BlocksPositionFile.h"
 #include "data/SaveDataFile.h"

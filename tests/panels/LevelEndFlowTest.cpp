@@ -3,6 +3,8 @@
 // pointer gestures through the game scene as it ships.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "items/Button.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"

@@ -2,6 +2,8 @@
 // limited by the screen's height and the piece pictures are drawn larger than a block.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/Board.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
@@ -191,6 +192,10 @@ void LevelFixture::Solve() {
             Settle();
         }
     }
+}
+
+nlohmann::json LevelFixture::State() const {
+    return fake.engine.State();
 }
 
 std::vector<SOUND_NAME> LevelFixture::TakeSounds() const {
