@@ -13,8 +13,7 @@ namespace pellmark::app {
 
 void LaunchChecks::RequireKnownApp(const std::string& appId) {
     std::string known;
-    for (const auto app : {AppIdentifier::Moravel, AppIdentifier::Kestrin, AppIdentifier::Larvok,
-                           AppIdentifier::Ormund}) {
+    for (const auto app : AppIdentifier::kApps) {
         if (appId == AppIdentifier::Identifier(app)) {
             return;
         }

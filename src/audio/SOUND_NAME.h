@@ -5,7 +5,7 @@
 
 namespace pellmark {
 
-enum SOUND_NAME : std::int32_t {
+enum class SOUND_NAME : std::int32_t {
     PICK_UP_BLOCK = 1,
     LEVEL_RESOLVED = 2,
     PUT_BLOCK = 3,

@@ -40,13 +40,13 @@ void SoundManager::InitSounds(bool gamePage, IAudioSource* soundsPlayer,
     songList.clear();
     m_songsFailedInRow = 0;
     if (gamePage) {
-        AddSound(PICK_UP_BLOCK, Sounds::PickUpBlock);
-        AddSound(LEVEL_RESOLVED, Sounds::LevelResolved);
-        AddSound(PUT_BLOCK, Sounds::PutBlock);
+        AddSound(SOUND_NAME::PICK_UP_BLOCK, Sounds::PickUpBlock);
+        AddSound(SOUND_NAME::LEVEL_RESOLVED, Sounds::LevelResolved);
+        AddSound(SOUND_NAME::PUT_BLOCK, Sounds::PutBlock);
     } else {
-        AddSound(WORLD_CLICK, Sounds::WorldClick);
+        AddSound(SOUND_NAME::WORLD_CLICK, Sounds::WorldClick);
     }
-    AddSound(BUTTON_CLICK, Sounds::ButtonClick);
+    AddSound(SOUND_NAME::BUTTON_CLICK, Sounds::ButtonClick);
     for (const std::string& path : AppIdentifier::SongsList()) {
         AddSong(path);
     }

@@ -29,7 +29,7 @@ struct BlockPositionToSave {
     int blockId = 0;
     bool isOnBoard = false;
     Vector2 positionOnBoard;  // (column, row) of the cell; (0, 0) for a piece in the tray
-    BlockRotation rotation = ROT_0;
+    BlockRotation rotation = BlockRotation::ROT_0;
 };
 
 struct BlocksPositionInLevel {

@@ -60,7 +60,7 @@ std::string BlocksPositionFile::Write(const BlocksPositionInWorld& data) {
             pugi::xml_node element = level.append_child("blockPos");
             XmlOutput::AddInt(element, "blockId", piece.blockId);
             XmlOutput::AddText(element, "isOnBoard", piece.isOnBoard ? "true" : "false");
-            XmlOutput::AddName(element, "rotation", ToString(piece.rotation), piece.rotation);
+            XmlOutput::AddName(element, "rotation", piece.rotation);
             XmlOutput::AddWholeNumber(element, "x", piece.positionOnBoard.x);
             XmlOutput::AddWholeNumber(element, "y", piece.positionOnBoard.y);
         }

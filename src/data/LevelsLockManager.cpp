@@ -9,7 +9,9 @@
 namespace pellmark {
 
 LevelSaveData LevelsLockManager::FirstRunLevel(const Level& level) {
-    return LevelSaveData(level.id, level.id < NUMBERS_OPEN_LEVELS_IN_FIRST_RUN ? OPEN : LOCKED);
+    return LevelSaveData(level.id, level.id < NUMBERS_OPEN_LEVELS_IN_FIRST_RUN
+                                       ? LevelSaveDataState::OPEN
+                                       : LevelSaveDataState::LOCKED);
 }
 
 DifficultLevelSaveData LevelsLockManager::FirstRunWorld(const DifficultLevel& world) {
@@ -18,7 +20,9 @@ DifficultLevelSaveData LevelsLockManager::FirstRunWorld(const DifficultLevel& wo
     for (const Level& level : world.levels) {
         levels.push_back(FirstRunLevel(level));
     }
-    return DifficultLevelSaveData(world.id, world.id == 0 ? OPEN : LOCKED, 0, std::move(levels));
+    return DifficultLevelSaveData(
+        world.id, world.id == 0 ? LevelSaveDataState::OPEN : LevelSaveDataState::LOCKED, 0,
+        std::move(levels));
 }
 
 const DifficultLevel& LevelsLockManager::CatalogueWorld0() {
@@ -47,11 +51,12 @@ SaveData& LevelsLockManager::MarkResolvedLevel(const Game* game, SaveData& data,
     DifficultLevelSaveData& world = data.WorldAt(diffLevelId);
     LevelSaveData& entry = world.LevelAt(resolvedLevelId);
     const LevelSaveDataState previous = entry.state;
-    entry.state = RESOLVED;
-    world.numberOfResolvedLevels = static_cast<int>(
-        std::count_if(world.levels.begin(), world.levels.end(),
-                      [](const LevelSaveData& level) { return level.state == RESOLVED; }));
-    return OpenNextLevel(game, data, diffLevelId, resolvedLevelId, previous == RESOLVED);
+    entry.state = LevelSaveDataState::RESOLVED;
+    world.numberOfResolvedLevels = static_cast<int>(std::count_if(
+        world.levels.begin(), world.levels.end(),
+        [](const LevelSaveData& level) { return level.state == LevelSaveDataState::RESOLVED; }));
+    return OpenNextLevel(game, data, diffLevelId, resolvedLevelId,
+                         previous == LevelSaveDataState::RESOLVED);
 }
 
 SaveData& LevelsLockManager::OpenNextLevel(const Game* /*game*/, SaveData& data, int diffLevelId,
@@ -74,8 +79,8 @@ bool LevelsLockManager::CheckIfOpenNextLevel(SaveData& data, int diffLevelId, in
         }
         std::vector<LevelSaveData>& levels = data.WorldAt(diffLevelId).levels;
         for (size_t p = static_cast<size_t>(next); p < levels.size(); ++p) {
-            if (levels[p].state == LOCKED) {
-                levels[p].state = OPEN;
+            if (levels[p].state == LevelSaveDataState::LOCKED) {
+                levels[p].state = LevelSaveDataState::OPEN;
                 break;
             }
         }
@@ -86,7 +91,7 @@ bool LevelsLockManager::CheckIfOpenNextLevel(SaveData& data, int diffLevelId, in
         return false;
     }
     const LevelSaveDataState worldState = data.difficultLevels[nextWorld].state;
-    if (worldState != OPEN && worldState != RESOLVED) {
+    if (worldState != LevelSaveDataState::OPEN && worldState != LevelSaveDataState::RESOLVED) {
         return false;
     }
     nextLevelId = 0;
@@ -102,8 +107,8 @@ void LevelsLockManager::OpenLevelsBehindStayLocked(SaveData& data, int resolvedL
     }
     std::vector<LevelSaveData>& levels = data.WorldAt(0).levels;
     for (size_t p = static_cast<size_t>(next); p < levels.size(); ++p) {
-        if (levels[p].state != RESOLVED) {
-            levels[p].state = OPEN;
+        if (levels[p].state != LevelSaveDataState::RESOLVED) {
+            levels[p].state = LevelSaveDataState::OPEN;
         }
     }
 }
@@ -122,9 +127,10 @@ void LevelsLockManager::CompleteDataFromCatalogue(SaveData& data,
             levels.push_back(FirstRunLevel(world.levels[p]));
         }
         if (firstAdded > 0 && firstAdded < world.levels.size() &&
-            levels[firstAdded - 1].state == RESOLVED && !world.levels[firstAdded].stayLocked &&
-            levels[firstAdded].state == LOCKED) {
-            levels[firstAdded].state = OPEN;
+            levels[firstAdded - 1].state == LevelSaveDataState::RESOLVED &&
+            !world.levels[firstAdded].stayLocked &&
+            levels[firstAdded].state == LevelSaveDataState::LOCKED) {
+            levels[firstAdded].state = LevelSaveDataState::OPEN;
         }
     }
 }

@@ -14,7 +14,7 @@ struct LevelSaveData {
     bool operator==(const LevelSaveData&) const = default;
 
     int id = 0;  // the level's catalogue id
-    LevelSaveDataState state = LOCKED;
+    LevelSaveDataState state = LevelSaveDataState::LOCKED;
 };
 
 struct DifficultLevelSaveData {
@@ -32,7 +32,7 @@ struct DifficultLevelSaveData {
     const LevelSaveData& LevelAt(int position) const;
 
     int id = 0;  // the world's catalogue id
-    LevelSaveDataState state = LOCKED;
+    LevelSaveDataState state = LevelSaveDataState::LOCKED;
     int numberOfResolvedLevels = 0;     // as last counted by the progression rules
     std::vector<LevelSaveData> levels;  // by catalogue position
 };

@@ -49,13 +49,13 @@ std::string SaveDataFile::Write(const SaveData& data) {
     pugi::xml_node worldElement = root.append_child("difficultLevel");
     worldElement.append_child(pugi::node_pcdata).set_value(Capitalised(data.anotherAppDownloaded));
     XmlOutput::AddInt(worldElement, "id", world.id);
-    XmlOutput::AddName(worldElement, "state", ToString(world.state), world.state);
+    XmlOutput::AddName(worldElement, "state", world.state);
     XmlOutput::AddInt(worldElement, "numberOfResolvedLevels", world.numberOfResolvedLevels);
     pugi::xml_node levels = worldElement.append_child("levels");
     for (const LevelSaveData& level : world.levels) {
         pugi::xml_node levelElement = levels.append_child("level");
         XmlOutput::AddInt(levelElement, "id", level.id);
-        XmlOutput::AddName(levelElement, "state", ToString(level.state), level.state);
+        XmlOutput::AddName(levelElement, "state", level.state);
     }
     return out.ToString();
 }

@@ -38,8 +38,8 @@ pugi::xml_node XmlOutput::AddWholeNumber(pugi::xml_node parent, const char* name
     return AddInt(parent, name, static_cast<long long>(std::max(-1e9f, std::min(value, 1e9f))));
 }
 
-pugi::xml_node XmlOutput::AddName(pugi::xml_node parent, const char* name,
-                                  const char* enumeratorName, int value) {
+pugi::xml_node XmlOutput::AddEnumeratorName(pugi::xml_node parent, const char* name,
+                                            const char* enumeratorName, long long value) {
     if (*enumeratorName == '\0') {
         throw std::out_of_range(std::string("cannot store <") + name + "> " +
                                 std::to_string(value) + ": no such enumerator");

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Enums.h"
+
 namespace pellmark {
 
 class XmlOutput {
@@ -21,14 +23,21 @@ public:
     static pugi::xml_node AddInt(pugi::xml_node parent, const char* name, long long value);
     static pugi::xml_node AddWholeNumber(pugi::xml_node parent, const char* name, float value);
 
-    // Appends <name>enumerator name</name>; `enumeratorName` is the name of `value`, or empty
-    // when the value has none, which throws std::out_of_range.
-    static pugi::xml_node AddName(pugi::xml_node parent, const char* name,
-                                  const char* enumeratorName, int value);
+    // Appends <name>enumerator name</name>, the name ToString gives the value; a value that has
+    // none throws std::out_of_range.
+    template <class Enum>
+    static pugi::xml_node AddName(pugi::xml_node parent, const char* name, Enum value) {
+        return AddEnumeratorName(parent, name, pellmark::ToString(value),
+                                 static_cast<long long>(value));
+    }
 
     std::string ToString() const;
 
 private:
+    // `enumeratorName` is the name of `value`, or empty when the value has none.
+    static pugi::xml_node AddEnumeratorName(pugi::xml_node parent, const char* name,
+                                            const char* enumeratorName, long long value);
+
     pugi::xml_document m_document;
 };
 

@@ -9,8 +9,9 @@ namespace {
 constexpr const char* kIdentifiers[] = {"zelmo.moravel2", "zelmo.kestrin", "zelmo.larvok",
                                         "zelmo.ormund"};
 
-const settings::VariantSettings* SettingsOf(int app) {
-    return app >= 0 && app < 4 ? &settings::Variants[app] : nullptr;
+const settings::VariantSettings* SettingsOf(AppIdentifier::AppId app) {
+    const int i = AppIdentifier::TableIndex(app);
+    return i >= 0 && i < 4 ? &settings::Variants[i] : nullptr;
 }
 
 }  // namespace
@@ -20,31 +21,31 @@ AppIdentifier::AppId AppIdentifier::currentApp() {
         throw UnknownAppError("no application identifier is available");
     }
     const std::string id = s_app->ApplicationIdentifier();
-    for (int i = 0; i < 4; ++i) {
-        if (id == kIdentifiers[i]) {
-            return static_cast<AppId>(i);
+    for (const AppId app : kApps) {
+        if (id == kIdentifiers[TableIndex(app)]) {
+            return app;
         }
     }
     throw UnknownAppError("unknown application identifier \"" + id + "\"");
 }
 
 const char* AppIdentifier::Identifier(AppId app) {
-    return kIdentifiers[app];
+    return kIdentifiers[TableIndex(app)];
 }
 
 bool AppIdentifier::ShowRateAppPanel() {
     const AppId app = currentApp();
-    return app == Moravel || app == Ormund;
+    return app == AppId::Moravel || app == AppId::Ormund;
 }
 
 std::string AppIdentifier::RateAppPanelUrl() {
     switch (currentApp()) {
-        case Moravel:
-            return settings::Variants[Moravel].storePageUrl;
-        case Ormund:
-            return settings::Variants[Ormund].storePageUrl;
-        case Kestrin:
-        case Larvok:
+        case AppId::Moravel:
+            return settings::Variants[TableIndex(AppId::Moravel)].storePageUrl;
+        case AppId::Ormund:
+            return settings::Variants[TableIndex(AppId::Ormund)].storePageUrl;
+        case AppId::Kestrin:
+        case AppId::Larvok:
             return settings::DeveloperPageUrl;
     }
     return settings::DeveloperPageUrl;
@@ -54,14 +55,14 @@ std::vector<std::string> AppIdentifier::SongsList() {
     // Some songs are shared between variants: Kestrin's second is Moravel's third, and
     // Ormund's second is Kestrin's first.
     switch (currentApp()) {
-        case Moravel:
+        case AppId::Moravel:
             return {"songs/morning_canvas", "songs/gallery_walk", "songs/quiet_brush",
                     "songs/amber_light", "songs/linen_waltz"};
-        case Kestrin:
+        case AppId::Kestrin:
             return {"songs/high_meadow", "songs/quiet_brush"};
-        case Larvok:
+        case AppId::Larvok:
             return {};
-        case Ormund:
+        case AppId::Ormund:
             return {"songs/harbour_lanterns", "songs/high_meadow", "songs/slow_tide",
                     "songs/evening_frame"};
     }
@@ -84,11 +85,11 @@ std::string AppIdentifier::AdService::InterstitialId() {
 }
 
 bool AppIdentifier::AdService::AvailableForKids() {
-    return currentApp() != Kestrin;
+    return currentApp() != AppId::Kestrin;
 }
 
 std::string AppIdentifier::AdService::ContentRating() {
-    return currentApp() == Kestrin ? "MA" : "T";
+    return currentApp() == AppId::Kestrin ? "MA" : "T";
 }
 
 }  // namespace pellmark

@@ -12,7 +12,11 @@ namespace pellmark {
 
 class AppIdentifier {
 public:
-    enum AppId : std::int32_t { Moravel = 0, Kestrin = 1, Larvok = 2, Ormund = 3 };
+    enum class AppId : std::int32_t { Moravel = 0, Kestrin = 1, Larvok = 2, Ormund = 3 };
+    // The four apps, in value order.
+    static constexpr AppId kApps[] = {AppId::Moravel, AppId::Kestrin, AppId::Larvok, AppId::Ormund};
+    // The app's row in the tables of the four apps: its value.
+    static constexpr int TableIndex(AppId app) { return static_cast<int>(app); }
 
     // Compares the platform's identifier with the four known ones, exactly; any other identifier
     // throws UnknownAppError. Computed anew on every call.

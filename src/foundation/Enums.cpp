@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <type_traits>
 
 namespace pellmark {
 namespace {
@@ -12,9 +13,11 @@ constexpr std::array kTouchNames{"PRESSED", "RELEASED", "TAP", "DRAG", "NOTHING"
 constexpr std::array kStateNames{"LOCKED", "LOCKED_BUT_WITH_INFORMATION", "OPEN", "RESOLVED"};
 constexpr std::array kWindowNames{"None", "MainMenu", "OtherGames", "Levels", "SplashScreen"};
 
-template <class Names>
-const char* NameAt(const Names& names, int value) {
-    return value >= 0 && value < static_cast<int>(names.size()) ? names[value] : "";
+// Each table lists the names in value order, from 0 on.
+template <class Names, class Enum>
+const char* NameAt(const Names& names, Enum value) {
+    const auto i = static_cast<std::underlying_type_t<Enum>>(value);
+    return i >= 0 && i < static_cast<int>(names.size()) ? names[i] : "";
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -42,7 +45,7 @@ const char* ToString(LevelSaveDataState state) {
     return NameAt(kStateNames, state);
 }
 const char* ToString(EWindowName name) {
-    return NameAt(kWindowNames, static_cast<int>(name));
+    return NameAt(kWindowNames, name);
 }
 
 std::optional<BlockRotation> BlockRotationFromName(std::string_view name) {

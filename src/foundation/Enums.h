@@ -9,12 +9,24 @@
 namespace pellmark {
 
 // The turn of a piece in quarter turns; stored by name in the piece-positions file.
-enum BlockRotation : std::int32_t { ROT_0 = 0, ROT_90 = 1, ROT_180 = 2, ROT_270 = 3 };
+enum class BlockRotation : std::int32_t { ROT_0 = 0, ROT_90 = 1, ROT_180 = 2, ROT_270 = 3 };
 
-enum MyTouchEventType : std::int32_t { PRESSED = 0, RELEASED = 1, TAP = 2, DRAG = 3, NOTHING = 4 };
+// The rotation `quarterTurns` quarter turns clockwise from `from`; a negative number turns the
+// other way.
+constexpr BlockRotation TurnedClockwise(BlockRotation from, int quarterTurns) {
+    return static_cast<BlockRotation>(((static_cast<int>(from) + quarterTurns) % 4 + 4) % 4);
+}
+
+enum class MyTouchEventType : std::int32_t {
+    PRESSED = 0,
+    RELEASED = 1,
+    TAP = 2,
+    DRAG = 3,
+    NOTHING = 4
+};
 
 // Draw layer of a game-scene item; higher values lie on top.
-enum EDrawPriority : std::int32_t {
+enum class EDrawPriority : std::int32_t {
     BOARD_BORDER = 0,
     BOARD_BGD = 1,
     SOLUTION_BORDER = 2,
@@ -46,8 +58,13 @@ enum EDrawPriority : std::int32_t {
     NOT_DRAW = 27,
 };
 
+// The layer's number, in the order items are drawn: a higher one lies on top.
+constexpr int DrawLayer(EDrawPriority priority) {
+    return static_cast<int>(priority);
+}
+
 // Lock state of a level or a world; stored by name in the progress file.
-enum LevelSaveDataState : std::int32_t {
+enum class LevelSaveDataState : std::int32_t {
     LOCKED = 0,
     LOCKED_BUT_WITH_INFORMATION = 1,
     OPEN = 2,

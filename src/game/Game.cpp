@@ -78,8 +78,9 @@ void Game::CreateBaseObject(int levelId) {
         Create<pellmark::NextLevelPanel>(NextLevelIdOf(levelId), author, paintingName, board);
     rateAppPanel = Create<pellmark::RateAppPanel>(board);
     m_promptDialog = Create<PromptDialog>(LevelOfWorld0(levelId).prompt);
-    m_preview = Create<Button>(PREVIEW, PreviewPath(actualDifficultLevelId, actualLevelId),
-                               std::nullopt, Vector2{0.0f, 0.0f});
+    m_preview =
+        Create<Button>(EDrawPriority::PREVIEW, PreviewPath(actualDifficultLevelId, actualLevelId),
+                       std::nullopt, Vector2{0.0f, 0.0f});
 }
 
 void Game::LoadLevel(int difficultLevelId, int levelId) {
@@ -101,8 +102,9 @@ void Game::LoadLevel(int difficultLevelId, int levelId) {
     m_blocksPanel->SetPosition({170.0f * ScreenSize::Scale(), 400.0f});
     m_blocksPanel->AddPlacesForBlocks_GameBegining(this, level.boardSize);
     m_preview->SetTextureScale(0.75f);
-    m_previewBgd = Create<Item>(PREVIEW_BGD, std::string(Textures::BlocksPanel_PreviewBgd),
-                                m_blocksPanel->Position());
+    m_previewBgd =
+        Create<Item>(EDrawPriority::PREVIEW_BGD, std::string(Textures::BlocksPanel_PreviewBgd),
+                     m_blocksPanel->Position());
     board->Create(this, level, m_blockSize);
     m_blocksManager->CreateBlocks(actualLevelId, actualDifficultLevelId, board->cellsCount_X,
                                   m_blockSize);
@@ -146,7 +148,7 @@ void Game::RestoreBlocksPosition() {
         return;
     }
     const SaveData& data = xml_manager->LoadSavedData();
-    if (data.WorldAt(0).LevelAt(actualLevelId).state == RESOLVED ||
+    if (data.WorldAt(0).LevelAt(actualLevelId).state == LevelSaveDataState::RESOLVED ||
         actualLevelId >= static_cast<int>(positions->levelsList.size())) {
         return;
     }
@@ -193,7 +195,7 @@ void Game::RemoveFromComponents(Item* item) {
 }
 
 int Game::CompareByDrawPriority(const Item& i1, const Item& i2) {
-    return static_cast<int>(i1.DrawPriority()) - static_cast<int>(i2.DrawPriority());
+    return DrawLayer(i1.DrawPriority()) - DrawLayer(i2.DrawPriority());
 }
 
 void Game::ClearItems() {
@@ -229,13 +231,14 @@ void Game::onTouchEvent(MyTouchEventType type, Vector2 pos, float flickLength) {
     if (!m_promptDialog->Hide()) {
         // While the hint is shown nothing else sees any event; a press closes it at once, a
         // tap only once it has been up long enough to be read.
-        if (type == PRESSED || (type == TAP && m_promptDialog->AllowClose())) {
+        if (type == MyTouchEventType::PRESSED ||
+            (type == MyTouchEventType::TAP && m_promptDialog->AllowClose())) {
             m_promptDialog->SetHide(true);
         }
         return;
     }
     if (!isLevelResolved) {
-        if (type == PRESSED && m_preview->IsFingerOnIt(pos)) {
+        if (type == MyTouchEventType::PRESSED && m_preview->IsFingerOnIt(pos)) {
             return;
         }
         m_blocksPanel->onTouchEvent(type, pos, flickLength);
@@ -284,7 +287,7 @@ void Game::SetLevelResolved(bool isResolved) {
             " could not be saved yet, the game keeps it and saves it later: " + e.what());
     }
     actualDifficultLevelId = LevelsLockManager::NextDifficultLevelId();
-    SoundManager::Instance().Play(LEVEL_RESOLVED);
+    SoundManager::Instance().Play(SOUND_NAME::LEVEL_RESOLVED);
 
     // The rate prompt comes after levels 6, 9, 12, … until the player has rated the app; it
     // opens the next-level panel itself when it closes.
@@ -336,7 +339,8 @@ void Game::SaveBlocksPosition() {
                   actualDifficultLevelId, EntryAt(xml_manager->DifficultLevelsList(),
                                                   actualDifficultLevelId, "world", "catalogue"));
     const SaveData& data = xml_manager->LoadSavedData();
-    if (data.WorldAt(actualDifficultLevelId).LevelAt(actualLevelId).state != OPEN) {
+    if (data.WorldAt(actualDifficultLevelId).LevelAt(actualLevelId).state !=
+        LevelSaveDataState::OPEN) {
         return;
     }
     BlocksPositionInLevel& entry =
@@ -348,7 +352,8 @@ void Game::SaveBlocksPosition() {
 
 void Game::SaveUnfinishedLevel() {
     if (actualLevelId == -1 ||
-        xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state == RESOLVED) {
+        xml_manager->LoadSavedData().WorldAt(0).LevelAt(actualLevelId).state ==
+            LevelSaveDataState::RESOLVED) {
         return;
     }
     try {

@@ -48,7 +48,7 @@ void GamePage::OnGUI() {
 void GamePage::OnPointerDown() {
     m_isMouseDown = true;
     m_clickTimer = 0.0f;
-    SendTouch(PRESSED, ConvertedPointer(), 0.0f);
+    SendTouch(MyTouchEventType::PRESSED, ConvertedPointer(), 0.0f);
 }
 
 void GamePage::OnPointerUp() {
@@ -92,7 +92,7 @@ void GamePage::UpdateDrag() {
             break;
         case PointerTracker::Step::Moved:
             m_isDragActive = true;
-            SendTouch(DRAG, cur, m_pointer.StepX());
+            SendTouch(MyTouchEventType::DRAG, cur, m_pointer.StepX());
             break;
         case PointerTracker::Step::Recorded:
         case PointerTracker::Step::Stayed:
@@ -105,9 +105,9 @@ void GamePage::Release() {
     const Vector2 pos = ConvertedPointer();
     if (!m_isDragActive && m_clickTimer < m_clickTime) {
         GetPlatform().log.Write("onmouseClick");
-        SendTouch(TAP, pos, 0.0f);
+        SendTouch(MyTouchEventType::TAP, pos, 0.0f);
     }
-    SendTouch(RELEASED, pos, 0.0f);
+    SendTouch(MyTouchEventType::RELEASED, pos, 0.0f);
     m_isMouseDown = false;
     m_isDragActive = false;
     m_clickTimer = 0.0f;

@@ -45,29 +45,29 @@ void Button::SetRotationInDeg(float deg) {
 
 MyTouchEventType Button::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     switch (type) {
-        case PRESSED:
+        case MyTouchEventType::PRESSED:
             if (IsFingerOnIt(pos)) {
                 isPressed = true;
                 // A hidden button still becomes pressed, silently.
                 if (!hide) {
-                    SoundManager::Instance().Play(BUTTON_CLICK);
+                    SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
                 }
             }
             break;
-        case TAP:
+        case MyTouchEventType::TAP:
             if (IsFingerOnIt(pos)) {
                 isPressed = true;
                 m_releaseTimer = m_releaseTime;
             }
             break;
-        case RELEASED:
-        case DRAG:
+        case MyTouchEventType::RELEASED:
+        case MyTouchEventType::DRAG:
             isPressed = false;
             break;
         default:
             break;
     }
-    return NOTHING;
+    return MyTouchEventType::NOTHING;
 }
 
 void Button::Update(TimeSpan elapsed) {

@@ -107,9 +107,9 @@ void CLevelBtns::SetBtnsState() {
     const auto& world = xml.LoadSavedData().WorldAt(0);
     for (auto& btn : m_btns) {
         const LevelSaveDataState state = world.LevelAt(btn->GetId()).state;
-        if (state == OPEN && xml.getLevel(0, btn->GetId()).stayLocked) {
+        if (state == LevelSaveDataState::OPEN && xml.getLevel(0, btn->GetId()).stayLocked) {
             btn->SetUnactive();
-        } else if (state == RESOLVED) {
+        } else if (state == LevelSaveDataState::RESOLVED) {
             btn->SetResolved();
         }
     }
@@ -131,7 +131,7 @@ void CLevelBtns::DrawGui() {
 }
 
 void CLevelBtns::OnClick(int id) {
-    SoundManager::Instance().Play(BUTTON_CLICK);
+    SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
     SetSelectedBtn(id, true);
 }
 

@@ -24,7 +24,7 @@ CLevelPanel::CLevelPanel(Platform& platform, int id, const SharedTextures& share
 }
 
 void CLevelPanel::ScaleFrame(float s) {
-    const bool moravel = AppIdentifier::currentApp() == AppIdentifier::Moravel;
+    const bool moravel = AppIdentifier::currentApp() == AppIdentifier::AppId::Moravel;
     m_trans_frame = moravel ? Vector2{-40.0f, -25.0f} * s : Vector2{-22.0f, -3.0f} * s;
     m_trans_resolvedShadow = Vector2{100.0f, 100.0f} * s;
     m_frameGrowth = (moravel ? 65.0f : 30.0f) * s;
@@ -38,9 +38,9 @@ void CLevelPanel::SetFitScale(float fit) {
 void CLevelPanel::SetState() {
     const LevelSaveDataState state =
         XML_Manager::Instance().LoadSavedData().WorldAt(0).LevelAt(m_lvlId).state;
-    if (state == RESOLVED) {
+    if (state == LevelSaveDataState::RESOLVED) {
         m_isResolved = true;
-    } else if (state == LOCKED) {
+    } else if (state == LevelSaveDataState::LOCKED) {
         m_isLocked = true;
     } else if (XML_Manager::Instance().getLevel(0, m_lvlId).stayLocked) {
         m_isUnactive = true;
@@ -66,7 +66,7 @@ void CLevelPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
 
 void CLevelPanel::OnClick() {
     SoundManager& sounds = SoundManager::Instance();
-    sounds.Play(WORLD_CLICK);
+    sounds.Play(SOUND_NAME::WORLD_CLICK);
     SoundManager_SceneObject::SetCurrentSongProgress(sounds.GetCurrentSongProgress());
     CMenuBtn::OnClick();
     if (!m_isUnactive) {

@@ -35,18 +35,18 @@ void CMenuBtn::onTouchEvent(MyTouchEventType type, Vector2 pos) {
         m_isPressed = false;
         return;
     }
-    if (type == RELEASED) {
+    if (type == MyTouchEventType::RELEASED) {
         if (m_isPressed) {
             m_isPressed = false;
             OnClick();
         }
-    } else if (type == PRESSED) {
+    } else if (type == MyTouchEventType::PRESSED) {
         m_isPressed = true;
     }
 }
 
 void CMenuBtn::OnClick() {
-    SoundManager::Instance().Play(BUTTON_CLICK);
+    SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
     for (IMenuButton* listener : m_btnListeners) {
         listener->OnClick(m_name);
     }

@@ -92,7 +92,7 @@ public:
         if (IsFlickInCorrectPos(pos) && (sameDirection || m_transToRelease == 0.0f)) {
             m_transToRelease += flickLength;
         }
-        if (type == RELEASED) {
+        if (type == MyTouchEventType::RELEASED) {
             m_blockNewFlick = true;
             if (std::abs(m_transToRelease) > 200.0f) {
                 InitTransToNextLevel();

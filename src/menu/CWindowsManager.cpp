@@ -122,13 +122,13 @@ void CWindowsManager::Deliver(MyTouchEventType type, float flickLength) {
 
 void CWindowsManager::MouseDown() {
     m_isMouseDown = true;
-    Deliver(PRESSED, 0.0f);
+    Deliver(MyTouchEventType::PRESSED, 0.0f);
 }
 
 void CWindowsManager::MouseUp() {
     m_isMouseDown = false;
     m_pointer.Forget();
-    Deliver(RELEASED, 0.0f);
+    Deliver(MyTouchEventType::RELEASED, 0.0f);
 }
 
 void CWindowsManager::UpdateDrag() {
@@ -138,7 +138,7 @@ void CWindowsManager::UpdateDrag() {
             MouseUp();
             break;
         case PointerTracker::Step::Moved:
-            Deliver(PRESSED, m_pointer.StepX());
+            Deliver(MyTouchEventType::PRESSED, m_pointer.StepX());
             break;
         case PointerTracker::Step::Recorded:
         case PointerTracker::Step::Stayed:

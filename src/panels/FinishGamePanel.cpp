@@ -10,8 +10,10 @@
 namespace pellmark {
 
 FinishGamePanel::FinishGamePanel(IGame* owner, Board* levelBoard, std::string textureName)
-    : Item(owner, NEXT_LEVEL_BGD, std::move(textureName), {0.0f, 0.0f}, PanelLayout::Transparent),
-      btnBack(owner->Create<Button>(NEXT_LEVEL_BUTTONS, std::string(Textures::NextLevel_BtnBack),
+    : Item(owner, EDrawPriority::NEXT_LEVEL_BGD, std::move(textureName), {0.0f, 0.0f},
+           PanelLayout::Transparent),
+      btnBack(owner->Create<Button>(EDrawPriority::NEXT_LEVEL_BUTTONS,
+                                    std::string(Textures::NextLevel_BtnBack),
                                     std::string(Textures::NextLevel_BtnBackPressed),
                                     Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
       board(levelBoard) {}

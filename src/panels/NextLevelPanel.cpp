@@ -23,7 +23,7 @@ std::optional<std::string> PreviewOf(const IGame& game, int nextLevelId) {
 
 // Kestrin points players to the maker's other apps after its third and sixth levels.
 bool OpensDeveloperPage(int resolvedLevelId) {
-    return AppIdentifier::currentApp() == AppIdentifier::Kestrin &&
+    return AppIdentifier::currentApp() == AppIdentifier::AppId::Kestrin &&
            (resolvedLevelId == 2 || resolvedLevelId == 5);
 }
 
@@ -32,17 +32,17 @@ bool OpensDeveloperPage(int resolvedLevelId) {
 NextLevelPanel::NextLevelPanel(IGame* owner, int nextLevelId, std::string author,
                                std::string paintingName, Board* levelBoard)
     : FinishGamePanel(owner, levelBoard, Textures::NextLevel_Bgd),
-      btnNextLevel(owner->Create<Button>(NEXT_LEVEL_BUTTONS,
+      btnNextLevel(owner->Create<Button>(EDrawPriority::NEXT_LEVEL_BUTTONS,
                                          std::string(Textures::NextLevel_BtnNextLevel),
                                          std::string(Textures::NextLevel_BtnNextLevelPressed),
                                          Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
-      m_nextLevelPreview(owner->Create<Button>(NEXT_LEVEL_PREVIEW, PreviewOf(*owner, nextLevelId),
-                                               PreviewOf(*owner, nextLevelId), Vector2{0.0f, 0.0f},
-                                               PanelLayout::Transparent)),
-      m_text_author(
-          owner->Create<Text>(NEXT_LEVEL_BUTTONS, author, 34.0f, PanelLayout::Transparent)),
-      m_text_paintingName(
-          owner->Create<Text>(NEXT_LEVEL_BUTTONS, paintingName, 23.0f, PanelLayout::Transparent)) {
+      m_nextLevelPreview(owner->Create<Button>(
+          EDrawPriority::NEXT_LEVEL_PREVIEW, PreviewOf(*owner, nextLevelId),
+          PreviewOf(*owner, nextLevelId), Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
+      m_text_author(owner->Create<Text>(EDrawPriority::NEXT_LEVEL_BUTTONS, author, 34.0f,
+                                        PanelLayout::Transparent)),
+      m_text_paintingName(owner->Create<Text>(EDrawPriority::NEXT_LEVEL_BUTTONS, paintingName,
+                                              23.0f, PanelLayout::Transparent)) {
     m_nextLevelPreview->SetTextureScale(kPreviewScale);
     SetHide(true);
 }
@@ -124,7 +124,7 @@ void NextLevelPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     if (Hide() || m_startShowing) {
         return;
     }
-    const bool fires = type == RELEASED || type == DRAG;
+    const bool fires = type == MyTouchEventType::RELEASED || type == MyTouchEventType::DRAG;
     if (!btnNextLevel->Hide() && btnNextLevel->IsFingerOnIt(pos)) {
         // The button gets the event first: starting the next level drops this panel with the
         // rest of the level's items.

@@ -12,16 +12,18 @@
 namespace pellmark {
 
 RateAppPanel::RateAppPanel(IGame* owner, Board* levelBoard)
-    : Item(owner, RATE_APP_BGD, std::string(Textures::NextLevel_Bgd), {0.0f, 0.0f},
+    : Item(owner, EDrawPriority::RATE_APP_BGD, std::string(Textures::NextLevel_Bgd), {0.0f, 0.0f},
            PanelLayout::Transparent),
-      btnRateNow(owner->Create<Button>(RATE_APP_BUTTONS, std::string(Textures::RateTheApp_BtnRate),
+      btnRateNow(owner->Create<Button>(EDrawPriority::RATE_APP_BUTTONS,
+                                       std::string(Textures::RateTheApp_BtnRate),
                                        std::string(Textures::RateTheApp_BtnRatePressed),
                                        Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
-      btnMaybeLater(owner->Create<Button>(RATE_APP_BUTTONS,
+      btnMaybeLater(owner->Create<Button>(EDrawPriority::RATE_APP_BUTTONS,
                                           std::string(Textures::RateTheApp_BtnDontRate),
                                           std::string(Textures::RateTheApp_BtnDontRate_Pressed),
                                           Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
-      m_imgText(owner->Create<PanelPicture>(RATE_APP_TEXT, std::string(Textures::RateTheApp_Bgd),
+      m_imgText(owner->Create<PanelPicture>(EDrawPriority::RATE_APP_TEXT,
+                                            std::string(Textures::RateTheApp_Bgd),
                                             Vector2{0.0f, 0.0f}, PanelLayout::Transparent)),
       board(levelBoard) {
     SetHide(true);
@@ -91,7 +93,7 @@ void RateAppPanel::GiveColorToParts() {
 }
 
 void RateAppPanel::onTouchEvent(MyTouchEventType type, Vector2 pos) {
-    const bool fires = type == RELEASED || type == DRAG;
+    const bool fires = type == MyTouchEventType::RELEASED || type == MyTouchEventType::DRAG;
     if (!btnRateNow->Hide() && btnRateNow->IsFingerOnIt(pos)) {
         btnRateNow->onTouchEvent(type, pos);
         // Once the panel is closing, a slide over the button must not open the store page and

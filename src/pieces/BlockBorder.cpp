@@ -19,18 +19,20 @@ float Margin() {
 }  // namespace
 
 BlockBorder::BlockBorder(IGame* game, int blockSize)
-    : Item(game, ACTUAL_BLOCK_BORDER, std::string(Textures::Block_ActiveBorder), {0.0f, 0.0f}),
+    : Item(game, EDrawPriority::ACTUAL_BLOCK_BORDER, std::string(Textures::Block_ActiveBorder),
+           {0.0f, 0.0f}),
       m_blockSize(static_cast<float>(blockSize)),
-      m_blockShadow(game->Create<Button>(BLOCK_SHADOW, std::string(Textures::Block_Shadow),
-                                         std::nullopt, Vector2{0.0f, 0.0f})) {
+      m_blockShadow(game->Create<Button>(EDrawPriority::BLOCK_SHADOW,
+                                         std::string(Textures::Block_Shadow), std::nullopt,
+                                         Vector2{0.0f, 0.0f})) {
     const BlocksManager* manager = game->BlockManager();
     if (manager != nullptr && manager->BlockCanBeRotated()) {
         // The clockwise button shows the left-named pictures and sits at the frame's left.
         m_btnRotateRight = game->Create<Button>(
-            BLOCK_ROTATE_BUTTON, std::string(Textures::Block_RotateLeft_Released),
+            EDrawPriority::BLOCK_ROTATE_BUTTON, std::string(Textures::Block_RotateLeft_Released),
             std::string(Textures::Block_RotateLeft_Pressed), Vector2{0.0f, 0.0f});
         m_btnRotateLeft = game->Create<Button>(
-            BLOCK_ROTATE_BUTTON, std::string(Textures::Block_RotateRight_Released),
+            EDrawPriority::BLOCK_ROTATE_BUTTON, std::string(Textures::Block_RotateRight_Released),
             std::string(Textures::Block_RotateRight_Pressed), Vector2{0.0f, 0.0f});
         m_btnRotateRight->SetHide(true);
         m_btnRotateLeft->SetHide(true);
@@ -105,7 +107,7 @@ bool BlockBorder::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     }
     Block_my* selected = game->BlockManager()->BlockActualMarked();
     switch (type) {
-        case PRESSED:
+        case MyTouchEventType::PRESSED:
             if (m_btnRotateRight->IsFingerOnIt(pos)) {
                 m_btnRotateRight->OnPressed();
             } else if (m_btnRotateLeft->IsFingerOnIt(pos)) {
@@ -113,12 +115,12 @@ bool BlockBorder::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             } else {
                 return false;
             }
-            SoundManager::Instance().Play(BUTTON_CLICK);
+            SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
             return true;
-        case TAP:
+        case MyTouchEventType::TAP:
             return m_btnRotateRight->IsPressed() || m_btnRotateRight->IsFingerOnIt(pos) ||
                    m_btnRotateLeft->IsPressed() || m_btnRotateLeft->IsFingerOnIt(pos);
-        case RELEASED:
+        case MyTouchEventType::RELEASED:
             if (m_btnRotateRight->IsPressed()) {
                 m_btnRotateRight->OnReleased();
                 if (selected != nullptr) {

@@ -28,7 +28,7 @@ Vector2 Margin() {
 Block_my::Block_my(IGame* game, Board* levelBoard, int id, BlockBorder* border,
                    std::string textureName, Vector2 correctPosOnBoard, BlockRotation rotation,
                    int size)
-    : Item(game, BLOCK_BGD, std::move(textureName), {0.0f, 0.0f}),
+    : Item(game, EDrawPriority::BLOCK_BGD, std::move(textureName), {0.0f, 0.0f}),
       blockSize(size),
       m_id(id),
       m_correctPosOnBoard(correctPosOnBoard),
@@ -67,7 +67,7 @@ bool Block_my::onTouchEventForBorder(MyTouchEventType type, Vector2 pos) {
 
 bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     switch (type) {
-        case PRESSED:
+        case MyTouchEventType::PRESSED:
             if (!IsFingerOnIt(pos)) {
                 return false;
             }
@@ -82,7 +82,7 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             Manager().SetAnyBlockIsHolded(true);
             return true;
 
-        case TAP:
+        case MyTouchEventType::TAP:
             // A tap ends a press on this piece: one that began elsewhere (on the solution
             // picture, on an empty cell, or one let go off the screen) selects nothing.
             if (!IsHolded() || !IsFingerOnIt(pos)) {
@@ -97,7 +97,7 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             }
             return true;
 
-        case DRAG:
+        case MyTouchEventType::DRAG:
             if (!IsHolded()) {
                 return false;
             }
@@ -125,7 +125,7 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             }
             return false;
 
-        case RELEASED: {
+        case MyTouchEventType::RELEASED: {
             const bool held = IsHolded();
             // A press that did not move the piece turns it, unless it scrolled the tray.
             if (Manager().AllowToMoveBlockFromBLockPanel() && !Tray().LastClickWasFlick() && held &&
@@ -145,7 +145,7 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
                     SetMarked(false);
                 }
                 if (IsFingerOnIt(pos)) {
-                    SoundManager::Instance().Play(PUT_BLOCK);
+                    SoundManager::Instance().Play(SOUND_NAME::PUT_BLOCK);
                 }
             } else if (held) {
                 // Not dropped: a press that stopped a glide sends the piece on to its place.
@@ -273,14 +273,14 @@ void Block_my::SetPositionWithAnim(Vector2 pos, const Item* carrier) {
                                    static_cast<float>(m_newPos_animTimeFor100px) / 100.0f);
     m_newPos_animTimer = t;
     m_newPos_animTimer_wholeTime = t;
-    SetDrawPriority(BLOCK_SHADOW);
+    SetDrawPriority(EDrawPriority::BLOCK_SHADOW);
 }
 
 void Block_my::StopGlide() {
     m_newPos_animTimer = 0;
     m_glideCarrier = nullptr;
-    if (DrawPriority() == BLOCK_SHADOW) {
-        SetDrawPriority(m_bIsMarked ? ACTUAL_BLOCK_BGD : BLOCK_BGD);
+    if (DrawPriority() == EDrawPriority::BLOCK_SHADOW) {
+        SetDrawPriority(m_bIsMarked ? EDrawPriority::ACTUAL_BLOCK_BGD : EDrawPriority::BLOCK_BGD);
     }
 }
 
@@ -331,7 +331,7 @@ void Block_my::UpdatePositionWithAnim(int frameTime) {
     if (m_newPos_animTimer <= 0) {
         m_newPos_animTimer = 0;
         m_glideCarrier = nullptr;
-        SetDrawPriority(BLOCK_BGD);
+        SetDrawPriority(EDrawPriority::BLOCK_BGD);
     }
     const int whole = m_newPos_animTimer_wholeTime;
     const float share = static_cast<float>(whole - m_newPos_animTimer) / static_cast<float>(whole);
@@ -348,11 +348,11 @@ void Block_my::SetMarked(bool marked) {
         }
         m_bIsMarked = true;
         manager.SetBlockActualMarked(this);
-        SetDrawPriority(ACTUAL_BLOCK_BGD);
+        SetDrawPriority(EDrawPriority::ACTUAL_BLOCK_BGD);
         return;
     }
     m_bIsMarked = false;
-    SetDrawPriority(BLOCK_BGD);
+    SetDrawPriority(EDrawPriority::BLOCK_BGD);
     // Unselecting a piece that is not the selected one leaves the selection and its frame.
     if (current == nullptr || current == this) {
         manager.SetBlockActualMarked(nullptr);
@@ -370,17 +370,17 @@ void Block_my::OnTap(bool playSound) {
         PlaceBorderAtPiece();
     }
     if (playSound) {
-        SoundManager::Instance().Play(PICK_UP_BLOCK);
+        SoundManager::Instance().Play(SOUND_NAME::PICK_UP_BLOCK);
     }
 }
 
 float Block_my::GetRotationInRadians(BlockRotation rot) {
     switch (rot) {
-        case ROT_90:
+        case BlockRotation::ROT_90:
             return 1.5707964f;
-        case ROT_180:
+        case BlockRotation::ROT_180:
             return 3.1415927f;
-        case ROT_270:
+        case BlockRotation::ROT_270:
             return 4.712389f;
         default:
             return 0.0f;
@@ -420,13 +420,13 @@ void Block_my::UpdateRotationInEnum() {
         a += 360.0f;
     }
     if (a == 90.0f) {
-        m_rotInEnum = ROT_90;
+        m_rotInEnum = BlockRotation::ROT_90;
     } else if (a == 180.0f) {
-        m_rotInEnum = ROT_180;
+        m_rotInEnum = BlockRotation::ROT_180;
     } else if (a == 270.0f) {
-        m_rotInEnum = ROT_270;
+        m_rotInEnum = BlockRotation::ROT_270;
     } else {
-        m_rotInEnum = ROT_0;
+        m_rotInEnum = BlockRotation::ROT_0;
     }
 }
 
@@ -448,7 +448,7 @@ void Block_my::UpdateRotation(int time) {
         // Taken off the queue even when the level's end keeps the turn from starting.
         const RotQueue next = m_rotationQueue.front();
         m_rotationQueue.pop_front();
-        if (next == RIGHT) {
+        if (next == RotQueue::RIGHT) {
             MakeRotateToRight();
         } else {
             MakeRotateToLeft();

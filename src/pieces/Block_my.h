@@ -18,7 +18,7 @@ class PlaceOnBlocksPanel;
 
 class Block_my : public Item {
 public:
-    enum RotQueue { LEFT = 0, RIGHT = 1 };
+    enum class RotQueue { LEFT = 0, RIGHT = 1 };
 
     // Starts in no place: the tray's first fill puts it into a slot.
     Block_my(IGame* game, Board* board, int id, BlockBorder* border, std::string textureName,
@@ -47,8 +47,8 @@ public:
     void LetGo();
 
     // Queues a quarter turn; each turn takes 200 ms and they follow one another.
-    void RotateToRight() { m_rotationQueue.push_back(RIGHT); }
-    void RotateToLeft() { m_rotationQueue.push_back(LEFT); }
+    void RotateToRight() { m_rotationQueue.push_back(RotQueue::RIGHT); }
+    void RotateToLeft() { m_rotationQueue.push_back(RotQueue::LEFT); }
     // Sets the rotation at once, without a turn; the queue and a running turn are left alone.
     void SetRotation(BlockRotation rot);
     // The rotation a running turn ends at.
@@ -145,7 +145,7 @@ private:
     Vector2 m_pivot;
 
     // The rotation in quarter turns, as the save files keep it.
-    BlockRotation m_rotInEnum = ROT_0;
+    BlockRotation m_rotInEnum = BlockRotation::ROT_0;
     float m_rotationInRad = 0.0f;
     float m_actualRotInDeg = 0.0f;
     float m_targetRotInDeg = 0.0f;

@@ -34,9 +34,9 @@ void BlocksManager::CreateBlocks(int m_levelId, int m_diffId, int n, int blockSi
 
 BlockRotation BlocksManager::RandomRotation() {
     if (!m_blocksCanBeRotated) {
-        return ROT_0;
+        return BlockRotation::ROT_0;
     }
-    return static_cast<BlockRotation>(m_rand.Next(0, 4));
+    return TurnedClockwise(BlockRotation::ROT_0, m_rand.Next(0, 4));
 }
 
 bool BlocksManager::onTouchEvent(MyTouchEventType type, Vector2 pos) {

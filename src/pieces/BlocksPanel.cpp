@@ -28,7 +28,7 @@ constexpr float kDownwardsLimit = 10.0f;
 }  // namespace
 
 BlocksPanel::BlocksPanel(IGame* game, std::string textureName, int boardCellCount, int, int)
-    : Item(game, BLOCK_PANEL_BGD, std::move(textureName), {0.0f, 0.0f}),
+    : Item(game, EDrawPriority::BLOCK_PANEL_BGD, std::move(textureName), {0.0f, 0.0f}),
       m_boardCellCount(boardCellCount),
       m_rand(game->GetPlatform().random.NewRandom()) {}
 
@@ -110,17 +110,17 @@ bool BlocksPanel::onTouchEvent(MyTouchEventType type, Vector2 pos, float) {
     }
     BlocksManager& manager = *game->BlockManager();
     switch (type) {
-        case PRESSED:
+        case MyTouchEventType::PRESSED:
             m_pressPos = pos;
             m_lastFingerPos = pos;
             m_bLastClickWasFlick = false;
             break;
-        case RELEASED:
+        case MyTouchEventType::RELEASED:
             m_pressPos = {0.0f, 0.0f};
             m_lastFingerPos = {0.0f, 0.0f};
             manager.SetAllowToMoveBlockFromBLockPanel(true);
             break;
-        case DRAG: {
+        case MyTouchEventType::DRAG: {
             if (m_pressPos == Vector2{0.0f, 0.0f}) {
                 break;
             }

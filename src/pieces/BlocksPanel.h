@@ -68,6 +68,8 @@ private:
     std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks;
     // The same slots in the order they were made, the order pieces close up in.
     std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks_ToReorganize;
+    // The board's side in cells (the level's `boardSize`), not its number of cells: the tray
+    // makes the square of it in slots, one for each piece.
     int m_boardCellCount;
     // The slots' top edge in screen pixels.
     int m_playesOnBlocksPosY = 0;

@@ -13,7 +13,7 @@ namespace pellmark {
 
 Board_PlaceOnBlock::Board_PlaceOnBlock(IGame* game, std::string netTextureName, Vector2 posOnBoard,
                                        int blockSize)
-    : Item(game, BOARD_NET, std::move(netTextureName), {0.0f, 0.0f}),
+    : Item(game, EDrawPriority::BOARD_NET, std::move(netTextureName), {0.0f, 0.0f}),
       m_blockSize(blockSize),
       m_posOnBoard(posOnBoard) {}
 
@@ -31,7 +31,7 @@ void Board_PlaceOnBlock::SetBlock(Block_my* block, bool withBlockChangePosAnim) 
 
 bool Board_PlaceOnBlock::IsOnCorrectPosAndRotOnBoard() const {
     return m_block != nullptr && m_block->GetCorrectPosOnBoard() == m_posOnBoard &&
-           m_block->GetRotation() == ROT_0;
+           m_block->GetRotation() == BlockRotation::ROT_0;
 }
 
 bool Board_PlaceOnBlock::onTouchEvent(MyTouchEventType, Vector2) {
@@ -57,7 +57,7 @@ void Board_PlaceOnBlock::Draw() {
 }
 
 Board::Board(IGame* game, std::string texture)
-    : Item(game, BOARD_BGD, std::move(texture), {0.0f, 0.0f}) {}
+    : Item(game, EDrawPriority::BOARD_BGD, std::move(texture), {0.0f, 0.0f}) {}
 
 void Board::Create(IGame* owner, const Level& level, int cellSize) {
     cellsWidthAndHeight = cellSize;

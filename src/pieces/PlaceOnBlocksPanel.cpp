@@ -19,7 +19,7 @@ float Margin() {
 PlaceOnBlocksPanel::PlaceOnBlocksPanel(IGame* game, BlocksPanel* blocksPanel,
                                        std::string textureName, bool /*blockBegining*/,
                                        int blockSize)
-    : Item(game, BLOCK_PANEL_PLACE_FOR_BLOCK, std::move(textureName), {0.0f, 0.0f}),
+    : Item(game, EDrawPriority::BLOCK_PANEL_PLACE_FOR_BLOCK, std::move(textureName), {0.0f, 0.0f}),
       m_blockSize(blockSize + 2 * Const::PlaceOnBlockPanel_BoardWdth()),
       m_blocksPanel(blocksPanel) {}
 

@@ -31,16 +31,16 @@ TEST_F(ButtonClickTest, OnlyAPressOnAShownButtonClicks) {
         bool clicked;
     };
     const Case cases[] = {
-        {PRESSED, {50, 25}, false, true, true},
-        {PRESSED, {50, 25}, true, true, false},
-        {PRESSED, {150, 25}, false, false, false},
-        {TAP, {50, 25}, false, true, false},
+        {MyTouchEventType::PRESSED, {50, 25}, false, true, true},
+        {MyTouchEventType::PRESSED, {50, 25}, true, true, false},
+        {MyTouchEventType::PRESSED, {150, 25}, false, false, false},
+        {MyTouchEventType::TAP, {50, 25}, false, true, false},
     };
     auto& recorded = dynamic_cast<RecordingAudioSource&>(*effects);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(ToString(c.type)) + (c.hidden ? " hidden" : " shown"));
-        Button* button =
-            game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{0, 0});
+        Button* button = game->Create<Button>(EDrawPriority::PREVIEW, std::string("pic"),
+                                              std::nullopt, Vector2{0, 0});
         button->LoadContent();
         button->SetHide(c.hidden);
         button->onTouchEvent(c.type, c.pos);

@@ -411,15 +411,15 @@ TEST_F(SoundManagerTest, EffectsPlayOnlyInTheSceneThatRegistersThem) {
         const char* heard;  // "" for nothing
     };
     const Case cases[] = {
-        {kMenu, WORLD_CLICK, Sounds::WorldClick},
-        {kMenu, BUTTON_CLICK, Sounds::ButtonClick},
-        {kMenu, PICK_UP_BLOCK, ""},
-        {kMenu, LEVEL_RESOLVED, ""},
-        {kGame, PICK_UP_BLOCK, Sounds::PickUpBlock},
-        {kGame, PUT_BLOCK, Sounds::PutBlock},
-        {kGame, LEVEL_RESOLVED, Sounds::LevelResolved},
-        {kGame, BUTTON_CLICK, Sounds::ButtonClick},
-        {kGame, WORLD_CLICK, ""},
+        {kMenu, SOUND_NAME::WORLD_CLICK, Sounds::WorldClick},
+        {kMenu, SOUND_NAME::BUTTON_CLICK, Sounds::ButtonClick},
+        {kMenu, SOUND_NAME::PICK_UP_BLOCK, ""},
+        {kMenu, SOUND_NAME::LEVEL_RESOLVED, ""},
+        {kGame, SOUND_NAME::PICK_UP_BLOCK, Sounds::PickUpBlock},
+        {kGame, SOUND_NAME::PUT_BLOCK, Sounds::PutBlock},
+        {kGame, SOUND_NAME::LEVEL_RESOLVED, Sounds::LevelResolved},
+        {kGame, SOUND_NAME::BUTTON_CLICK, Sounds::ButtonClick},
+        {kGame, SOUND_NAME::WORLD_CLICK, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + ToString(c.name));
@@ -441,10 +441,10 @@ TEST_F(SoundManagerTest, EffectsPlayOnlyInTheSceneThatRegistersThem) {
 
 TEST_F(SoundManagerTest, SoundsAreReportedOnceInOrderAcrossASceneSwitch) {
     fake.engine.Start(kMenu);
-    SoundManager::Instance().Play(WORLD_CLICK);
-    SoundManager::Instance().Play(BUTTON_CLICK);
+    SoundManager::Instance().Play(SOUND_NAME::WORLD_CLICK);
+    SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
     SwitchTo(kGame);
-    SoundManager::Instance().Play(PICK_UP_BLOCK);
+    SoundManager::Instance().Play(SOUND_NAME::PICK_UP_BLOCK);
 
     EXPECT_EQ(fake.engine.State()["sounds"],
               nlohmann::json::array({"WORLD_CLICK", "BUTTON_CLICK", "PICK_UP_BLOCK"}));
@@ -454,7 +454,7 @@ TEST_F(SoundManagerTest, SoundsAreReportedOnceInOrderAcrossASceneSwitch) {
 TEST_F(SoundManagerTest, SoundDisabledSilencesEffectsButNotSongs) {
     fake.engine.Start(kMenu);
     SoundManager::Instance().SetDisableSound(true);
-    SoundManager::Instance().Play(BUTTON_CLICK);
+    SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
     Frame(2.0f);
 
     EXPECT_TRUE(EffectsSource().AllOneShots().empty());
@@ -463,7 +463,7 @@ TEST_F(SoundManagerTest, SoundDisabledSilencesEffectsButNotSongs) {
     EXPECT_FLOAT_EQ(SongsSource().Time(), 2.0f);
 
     SoundManager::Instance().SetDisableSound(false);
-    SoundManager::Instance().Play(BUTTON_CLICK);
+    SoundManager::Instance().Play(SOUND_NAME::BUTTON_CLICK);
     EXPECT_EQ(EffectsSource().AllOneShots(), std::vector<std::string>{Sounds::ButtonClick});
 }
 

@@ -20,8 +20,8 @@ BlocksPositionInWorld SampleWorld() {
     world.levelsList.emplace_back(0, true, std::nullopt);
     world.levelsList.emplace_back(
         1, false,
-        std::vector<BlockPositionToSave>{{3, true, Vector2(2, 1), ROT_90},
-                                         {0, false, Vector2(0, 0), ROT_270}});
+        std::vector<BlockPositionToSave>{{3, true, Vector2(2, 1), BlockRotation::ROT_90},
+                                         {0, false, Vector2(0, 0), BlockRotation::ROT_270}});
     world.levelsList.emplace_back(2, false, std::vector<BlockPositionToSave>{});
     return world;
 }
@@ -92,7 +92,8 @@ TEST(BlocksPositionFile, PiecesInsideBlocksPosReadLikePiecesDirectlyInTheLevel) 
     ASSERT_EQ(a.levelsList.size(), 1u);
     EXPECT_EQ(a.fileName, "f");
     EXPECT_EQ(a.levelsList[0].blocksPosition,
-              (std::vector<BlockPositionToSave>{{4, true, Vector2(-32768, 32767), ROT_180}}));
+              (std::vector<BlockPositionToSave>{
+                  {4, true, Vector2(-32768, 32767), BlockRotation::ROT_180}}));
 }
 
 TEST(BlocksPositionFile, AFaultNamesFileElementAndValue) {
@@ -149,9 +150,12 @@ TEST(BlocksPositionFile, RefusesToWriteWhatCouldNotBeReadBack) {
 
 TEST(BlockPositionToSave, NamesACellOnlyInsideTheBoard) {
     const std::pair<BlockPositionToSave, bool> cases[] = {
-        {{0, true, Vector2(0, 0), ROT_0}, true},   {{0, true, Vector2(2, 2), ROT_0}, true},
-        {{0, true, Vector2(3, 0), ROT_0}, false},  {{0, true, Vector2(0, 3), ROT_0}, false},
-        {{0, true, Vector2(-1, 0), ROT_0}, false}, {{0, false, Vector2(1, 1), ROT_0}, false},
+        {{0, true, Vector2(0, 0), BlockRotation::ROT_0}, true},
+        {{0, true, Vector2(2, 2), BlockRotation::ROT_0}, true},
+        {{0, true, Vector2(3, 0), BlockRotation::ROT_0}, false},
+        {{0, true, Vector2(0, 3), BlockRotation::ROT_0}, false},
+        {{0, true, Vector2(-1, 0), BlockRotation::ROT_0}, false},
+        {{0, false, Vector2(1, 1), BlockRotation::ROT_0}, false},
     };
     for (const auto& [record, onBoard] : cases) {
         EXPECT_EQ(record.NamesCellOnBoard(3), onBoard)
@@ -258,7 +262,8 @@ TEST_F(PositionsCache, AFailedWriteKeepsTheRecordCachedUntilAWriteGetsThrough) {
     BlocksPositionInWorld record =
         BlocksPositionInWorld::WithDefaultEntries(1, manager.DifficultLevelsList()[1]);
     record.levelsList[1] = BlocksPositionInLevel(
-        1, false, std::vector<BlockPositionToSave>{{0, true, Vector2(1, 0), ROT_90}});
+        1, false,
+        std::vector<BlockPositionToSave>{{0, true, Vector2(1, 0), BlockRotation::ROT_90}});
     EXPECT_THROW(manager.SaveBlocksPositionInWorld(record), std::runtime_error);
     ASSERT_NE(manager.Load_BlocksPositionInTheWorld(1), nullptr);
     EXPECT_EQ(*manager.Load_BlocksPositionInTheWorld(1), record);

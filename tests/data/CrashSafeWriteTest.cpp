@@ -24,7 +24,7 @@ SaveData LargeRecord(int songIndex, LevelSaveDataState state) {
     for (int id = 0; id < 4000; ++id) {
         levels.emplace_back(id, state);
     }
-    data.difficultLevels.emplace_back(0, OPEN, 0, std::move(levels));
+    data.difficultLevels.emplace_back(0, LevelSaveDataState::OPEN, 0, std::move(levels));
     return data;
 }
 
@@ -33,8 +33,8 @@ class CrashSafeWrite : public test::DataFixture {};
 TEST_F(CrashSafeWrite, AProcessKilledWhileWritingLeavesTheOldOrTheNewFileWhole) {
     SetCatalogue({"o"});
     XML_Manager& manager = XML_Manager::Instance();
-    const SaveData a = LargeRecord(1, LOCKED);
-    const SaveData b = LargeRecord(2, RESOLVED);
+    const SaveData a = LargeRecord(1, LevelSaveDataState::LOCKED);
+    const SaveData b = LargeRecord(2, LevelSaveDataState::RESOLVED);
     manager.SaveData(a);
 
     for (int round = 0; round < 30; ++round) {

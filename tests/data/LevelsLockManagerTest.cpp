@@ -11,6 +11,8 @@
 namespace pellmark {
 namespace {
 
+// The tables below spell out many records of lock states.
+using enum LevelSaveDataState;
 constexpr auto I = LOCKED_BUT_WITH_INFORMATION;
 using States = std::vector<LevelSaveDataState>;
 

@@ -18,6 +18,8 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+// The tests below spell out many records of lock states.
+using enum LevelSaveDataState;
 
 constexpr const char* kProgressFile = "PellmarkSaveData.xml";
 

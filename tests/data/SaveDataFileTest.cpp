@@ -18,12 +18,13 @@ SaveData SampleRecord() {
     data.isSoundEnabled = true;
     data.appRated = true;
     data.anotherAppDownloaded = false;
-    data.difficultLevels.emplace_back(0, OPEN, 2,
-                                      std::vector<LevelSaveData>{{0, RESOLVED},
-                                                                 {1, RESOLVED},
-                                                                 {2, OPEN},
-                                                                 {3, LOCKED_BUT_WITH_INFORMATION},
-                                                                 {4, LOCKED}});
+    data.difficultLevels.emplace_back(
+        0, LevelSaveDataState::OPEN, 2,
+        std::vector<LevelSaveData>{{0, LevelSaveDataState::RESOLVED},
+                                   {1, LevelSaveDataState::RESOLVED},
+                                   {2, LevelSaveDataState::OPEN},
+                                   {3, LevelSaveDataState::LOCKED_BUT_WITH_INFORMATION},
+                                   {4, LevelSaveDataState::LOCKED}});
     return data;
 }
 
@@ -36,7 +37,8 @@ SaveData Read(const std::string& text) {
 TEST(SaveDataFile, WritesTheFixedTreeOfWorldZero) {
     SaveData data = SampleRecord();
     data.difficultLevels[0].levels.resize(2);
-    data.difficultLevels.emplace_back(1, LOCKED, 0, std::vector<LevelSaveData>{{0, OPEN}});
+    data.difficultLevels.emplace_back(1, LevelSaveDataState::LOCKED, 0,
+                                      std::vector<LevelSaveData>{{0, LevelSaveDataState::OPEN}});
 
     EXPECT_EQ(SaveDataFile::Write(data),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -85,9 +87,10 @@ TEST(SaveDataFile, ReadsLooseFormsAndElementsAtAnyDepth) {
     EXPECT_EQ(data.lastSongIndex, 7);
     EXPECT_TRUE(data.appRated);
     ASSERT_EQ(data.difficultLevels.size(), 1u);
-    EXPECT_EQ(data.difficultLevels[0].state, OPEN);
+    EXPECT_EQ(data.difficultLevels[0].state, LevelSaveDataState::OPEN);
     EXPECT_EQ(data.difficultLevels[0].levels,
-              (std::vector<LevelSaveData>{{0, RESOLVED}, {1, LOCKED_BUT_WITH_INFORMATION}}));
+              (std::vector<LevelSaveData>{{0, LevelSaveDataState::RESOLVED},
+                                          {1, LevelSaveDataState::LOCKED_BUT_WITH_INFORMATION}}));
     // Lower-case words read, and are written back capitalised.
     EXPECT_THAT(SaveDataFile::Write(data), HasSubstr("<EnabledSound>False</EnabledSound>"));
     EXPECT_THAT(SaveDataFile::Write(data), HasSubstr("<state>RESOLVED</state>"));

@@ -48,14 +48,15 @@ TEST(ValueForms, BooleansAreTrueOrFalseInAnyCase) {
 }
 
 TEST(ValueForms, StateNamesIgnoreCaseButRotationNamesDoNot) {
-    EXPECT_EQ(ParseStoredState("open"), OPEN);
-    EXPECT_EQ(ParseStoredState("Locked_But_With_Information"), LOCKED_BUT_WITH_INFORMATION);
-    EXPECT_EQ(ParseStoredState(" RESOLVED "), RESOLVED);
+    EXPECT_EQ(ParseStoredState("open"), LevelSaveDataState::OPEN);
+    EXPECT_EQ(ParseStoredState("Locked_But_With_Information"),
+              LevelSaveDataState::LOCKED_BUT_WITH_INFORMATION);
+    EXPECT_EQ(ParseStoredState(" RESOLVED "), LevelSaveDataState::RESOLVED);
     EXPECT_EQ(ParseStoredState("2"), std::nullopt);
     EXPECT_EQ(ParseStoredState("OPENED"), std::nullopt);
 
-    EXPECT_EQ(ParseStoredRotation("ROT_90"), ROT_90);
-    EXPECT_EQ(ParseStoredRotation(" ROT_270 "), ROT_270);
+    EXPECT_EQ(ParseStoredRotation("ROT_90"), BlockRotation::ROT_90);
+    EXPECT_EQ(ParseStoredRotation(" ROT_270 "), BlockRotation::ROT_270);
     EXPECT_EQ(ParseStoredRotation("rot_90"), std::nullopt);
     EXPECT_EQ(ParseStoredRotation("1"), std::nullopt);
 }

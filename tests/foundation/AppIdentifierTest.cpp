@@ -16,10 +16,10 @@ protected:
 
 TEST_F(AppIdentifierTest, IdentifiersMapToVariantsExactly) {
     const std::pair<const char*, AppIdentifier::AppId> known[] = {
-        {"zelmo.moravel2", AppIdentifier::Moravel},
-        {"zelmo.kestrin", AppIdentifier::Kestrin},
-        {"zelmo.larvok", AppIdentifier::Larvok},
-        {"zelmo.ormund", AppIdentifier::Ormund}};
+        {"zelmo.moravel2", AppIdentifier::AppId::Moravel},
+        {"zelmo.kestrin", AppIdentifier::AppId::Kestrin},
+        {"zelmo.larvok", AppIdentifier::AppId::Larvok},
+        {"zelmo.ormund", AppIdentifier::AppId::Ormund}};
     for (const auto& [id, app] : known) {
         Use(id);
         EXPECT_EQ(AppIdentifier::currentApp(), app) << id;

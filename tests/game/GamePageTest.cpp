@@ -11,6 +11,9 @@
 namespace pellmark {
 namespace {
 
+// The expected touch sequences below are lists of event types.
+using enum MyTouchEventType;
+
 struct Touch {
     MyTouchEventType type;
     Vector2 pos;

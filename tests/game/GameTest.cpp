@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "data/BlocksPositionFile.h"
 #include "data/XML_Manager.h"
@@ -119,7 +120,7 @@ TEST_F(GameTest, WhileTheHintIsShownOnlyAPressOrALateTapClosesIt) {
     ASSERT_FALSE(Hint().Hide());
     Block_my& piece = PieceInSlot(0);
     // An early tap is swallowed without closing the hint; nothing else sees it.
-    Send(TAP, CentreOf(piece));
+    Send(MyTouchEventType::TAP, CentreOf(piece));
     EXPECT_FALSE(Hint().Hide());
     EXPECT_FALSE(piece.IsMarked());
     EXPECT_EQ(TakeSounds(), std::vector<SOUND_NAME>{});
@@ -138,7 +139,7 @@ TEST_F(GameTest, ALateTapClosesTheHint) {
     StartLevel();
     Frames(10, 0.1f);
     ASSERT_TRUE(Hint().AllowClose());
-    Send(TAP, {240, 300});
+    Send(MyTouchEventType::TAP, {240, 300});
     EXPECT_TRUE(Hint().Hide());
 }
 
@@ -164,15 +165,15 @@ TEST_F(GameTest, APressOnTheSolutionPictureReachesNeitherTrayNorPieces) {
     const Button& preview = *GameRef().Preview();
     const Vector2 onPreview = preview.Position() + preview.TextureSize() * 0.5f;
     Tray().SetLastClickWasFlick(true);
-    Send(PRESSED, onPreview);
+    Send(MyTouchEventType::PRESSED, onPreview);
     EXPECT_TRUE(Tray().LastClickWasFlick()) << "the tray did not see the press";
     // The rest of that press does reach the tray.
-    Send(RELEASED, onPreview);
+    Send(MyTouchEventType::RELEASED, onPreview);
     EXPECT_TRUE(Pieces().AllowToMoveBlockFromBLockPanel());
     // A press elsewhere in the tray's band does reach it.
-    Send(PRESSED, onPreview + Vector2{0, 80});
+    Send(MyTouchEventType::PRESSED, onPreview + Vector2{0, 80});
     EXPECT_FALSE(Tray().LastClickWasFlick());
-    Send(RELEASED, onPreview + Vector2{0, 80});
+    Send(MyTouchEventType::RELEASED, onPreview + Vector2{0, 80});
 }
 
 TEST_F(GameTest, SolvingRecordsTheLevelOpensTheNextAndShowsTheNextLevelPanel) {
@@ -182,13 +183,13 @@ TEST_F(GameTest, SolvingRecordsTheLevelOpensTheNextAndShowsTheNextLevelPanel) {
     Solve();
 
     ASSERT_TRUE(GameRef().IsLevelResolved());
-    EXPECT_EQ(LevelState(0), RESOLVED);
-    EXPECT_EQ(LevelState(1), OPEN);
-    EXPECT_EQ(LevelState(2), LOCKED);
+    EXPECT_EQ(LevelState(0), LevelSaveDataState::RESOLVED);
+    EXPECT_EQ(LevelState(1), LevelSaveDataState::OPEN);
+    EXPECT_EQ(LevelState(2), LevelSaveDataState::LOCKED);
     const std::string saved = test::ReadWholeFile(fake.dataDir / "PellmarkSaveData.xml");
     EXPECT_NE(saved.find("RESOLVED"), std::string::npos) << saved;
     std::vector<SOUND_NAME> sounds = TakeSounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), LEVEL_RESOLVED), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SOUND_NAME::LEVEL_RESOLVED), 1);
     EXPECT_FALSE(GameRef().GetNextLevelPanel()->Hide());
     EXPECT_TRUE(GameRef().GetRateAppPanel()->Hide());
     EXPECT_TRUE(Pieces().BorderForActiveBlock()->Hide());
@@ -200,9 +201,9 @@ TEST_F(GameTest, SolvingRecordsTheLevelOpensTheNextAndShowsTheNextLevelPanel) {
     const Vector2 before = piece.Position();
     LiftAndDrop(piece, CellCentre({0, 0}));
     EXPECT_EQ(piece.Position(), before);
-    Send(PRESSED, {300, 740});
-    Send(DRAG, {200, 740});
-    Send(RELEASED, {200, 740});
+    Send(MyTouchEventType::PRESSED, {300, 740});
+    Send(MyTouchEventType::DRAG, {200, 740});
+    Send(MyTouchEventType::RELEASED, {200, 740});
     EXPECT_FALSE(Tray().IsMoving());
     BoardRef().CheckIfLevelIsResolved();
     EXPECT_EQ(TakeSounds(), std::vector<SOUND_NAME>{});
@@ -216,7 +217,8 @@ TEST_F(GameTest, TheNextLevelIsBuiltInPlaceAndTheOldItemsGoAtTheNextFrame) {
 
     // An item of the old level notes when it is dropped.
     struct Probe : Item {
-        Probe(IGame* g, bool* dropped) : Item(g, BOARD_BGD, std::nullopt, {}), m_dropped(dropped) {}
+        Probe(IGame* g, bool* dropped)
+            : Item(g, EDrawPriority::BOARD_BGD, std::nullopt, {}), m_dropped(dropped) {}
         ~Probe() override { *m_dropped = true; }
         bool* m_dropped;
     };
@@ -244,8 +246,8 @@ TEST_F(GameTest, TheNextLevelIsBuiltInPlaceAndTheOldItemsGoAtTheNextFrame) {
     // The next level is played like the first.
     Solve();
     EXPECT_TRUE(GameRef().IsLevelResolved());
-    EXPECT_EQ(LevelState(1), RESOLVED);
-    EXPECT_EQ(LevelState(2), OPEN);
+    EXPECT_EQ(LevelState(1), LevelSaveDataState::RESOLVED);
+    EXPECT_EQ(LevelState(2), LevelSaveDataState::OPEN);
 }
 
 TEST_F(GameTest, SolvingTheWorldsLastLevelLeavesNoNextWorld) {
@@ -291,7 +293,8 @@ TEST_P(LeaveWithoutSavingTest, PositionsOfAnEarlierVisitStayAsTheyWere) {
     const LeaveCase& c = GetParam();
     // An earlier visit left piece 0 on a cell of level 1.
     std::vector<BlocksPositionInLevel> levels(3);
-    levels[1] = {1, false, std::vector<BlockPositionToSave>{{0, true, {2, 2}, ROT_0}}};
+    levels[1] = {1, false,
+                 std::vector<BlockPositionToSave>{{0, true, {2, 2}, BlockRotation::ROT_0}}};
     const std::string earlier = BlocksPositionFile::Write(BlocksPositionInWorld(0, levels));
     const auto file = fake.dataDir / BlocksPositionInWorld::FileNameFor(0);
     test::WriteWholeFile(file, earlier);
@@ -366,19 +369,20 @@ protected:
 
 TEST_F(StayLockedOpeningTest, LevelsBehindAStayLockedOneOpenButResolvedOnesStayResolved) {
     StartLevel(7);
-    XML_Manager::Instance().LoadSavedData().WorldAt(0).LevelAt(9).state = RESOLVED;
+    XML_Manager::Instance().LoadSavedData().WorldAt(0).LevelAt(9).state =
+        LevelSaveDataState::RESOLVED;
     Solve();
-    EXPECT_EQ(LevelState(7), RESOLVED);
-    EXPECT_EQ(LevelState(8), OPEN);
-    EXPECT_EQ(LevelState(9), RESOLVED) << "progress already made is kept";
+    EXPECT_EQ(LevelState(7), LevelSaveDataState::RESOLVED);
+    EXPECT_EQ(LevelState(8), LevelSaveDataState::OPEN);
+    EXPECT_EQ(LevelState(9), LevelSaveDataState::RESOLVED) << "progress already made is kept";
     EXPECT_EQ(GameRef().ActualDillLevelId(), -1) << "no level follows a stayLocked one";
 }
 
 TEST_F(StayLockedOpeningTest, ALastLevelThatIsStayLockedOpensNothing) {
     StartLevel(8);
     Solve();
-    EXPECT_EQ(LevelState(8), RESOLVED);
-    EXPECT_EQ(LevelState(9), LOCKED);
+    EXPECT_EQ(LevelState(8), LevelSaveDataState::RESOLVED);
+    EXPECT_EQ(LevelState(9), LevelSaveDataState::LOCKED);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "data/XML_Manager.h"
 #include "game/GamePage.h"
@@ -189,7 +190,7 @@ TEST_F(PlayLevelTest, PiecesAreFoundWhereTheyWereLeft) {
     json state = Look();
     ASSERT_EQ(state["level"], 2);
     // Level 2 must be open for its pieces to be kept.
-    XML_Manager::Instance().LoadSavedData().WorldAt(0).LevelAt(2).state = OPEN;
+    XML_Manager::Instance().LoadSavedData().WorldAt(0).LevelAt(2).state = LevelSaveDataState::OPEN;
     const json first = *std::find_if(state["pieces"].begin(), state["pieces"].end(),
                                      [](const json& p) { return p["slot"] == 0; });
     Drag(Middle(*Clickable(state, "piece-" + std::to_string(first["id"].get<int>()))),

@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "data/BlocksPositionFile.h"
 #include "data/SaveDataFile.h"
 #include "data/XML_Manager.h"
-#include "support/LevelFixture.h"
 #include "menu/MenuScene.h"
 #include "panels/NextLevelPanel.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "support/LevelFixture.h"
 #include "support/TempDir.h"
 
 namespace pellmark {
@@ -92,18 +93,22 @@ TEST_P(SolvedOnFullStorage, TheLevelEndGoesOnAndTheLevelIsSavedAtTheNextChance) 
     Solve();
     ASSERT_TRUE(GameRef().IsLevelResolved());
     const std::vector<SOUND_NAME> sounds = TakeSounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), LEVEL_RESOLVED), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SOUND_NAME::LEVEL_RESOLVED), 1);
     EXPECT_FALSE(GameRef().GetNextLevelPanel()->Hide());
     EXPECT_EQ(fake.analytics.EventNames().back(), "level_up");
     EXPECT_EQ(LogLinesContaining("could not be saved"), 1);
     EXPECT_EQ(LogLinesContaining(kFull), 1);
     EXPECT_EQ(State()["progress"]["unsaved"], true);
     Frames(3);
-    EXPECT_EQ(StatesOnStorage(), (std::vector<LevelSaveDataState>{OPEN, LOCKED, LOCKED}));
+    EXPECT_EQ(StatesOnStorage(),
+              (std::vector<LevelSaveDataState>{LevelSaveDataState::OPEN, LevelSaveDataState::LOCKED,
+                                               LevelSaveDataState::LOCKED}));
 
     fake.app.writeFault.reset();
     Take(GetParam());
-    EXPECT_EQ(StatesOnStorage(), (std::vector<LevelSaveDataState>{RESOLVED, OPEN, LOCKED}));
+    EXPECT_EQ(StatesOnStorage(), (std::vector<LevelSaveDataState>{LevelSaveDataState::RESOLVED,
+                                                                  LevelSaveDataState::OPEN,
+                                                                  LevelSaveDataState::LOCKED}));
     EXPECT_FALSE(XML_Manager::Instance().HasUnsavedChanges());
     EXPECT_EQ(LogLinesContaining("could not be saved"), 1) << "one line for the one fault";
 }

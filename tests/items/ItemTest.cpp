@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(ItemListTest, MissingTextureMeansSizeZeroAndNothingDrawn) {
-    Item* item = game->Create<Item>(BOARD_BGD, std::string("nothing/here"), Vector2{10, 20});
+    Item* item =
+        game->Create<Item>(EDrawPriority::BOARD_BGD, std::string("nothing/here"), Vector2{10, 20});
     item->LoadContent();
     EXPECT_EQ(item->TextureSize(), (Vector2{0, 0}));
     EXPECT_TRUE(item->IsFingerOnIt({10, 20}));  // only its exact corner
@@ -57,9 +58,9 @@ TEST_F(ItemListTest, MissingTextureMeansSizeZeroAndNothingDrawn) {
 
 TEST_F(ItemListTest, ItemHitTestIncludesEveryEdgeButtonHitTestExcludesThem) {
     fake.resources.AddTexture("pic", 100, 50);
-    Item* item = game->Create<Item>(BOARD_BGD, std::string("pic"), Vector2{10, 20});
-    Button* button =
-        game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{10, 20});
+    Item* item = game->Create<Item>(EDrawPriority::BOARD_BGD, std::string("pic"), Vector2{10, 20});
+    Button* button = game->Create<Button>(EDrawPriority::PREVIEW, std::string("pic"), std::nullopt,
+                                          Vector2{10, 20});
     item->LoadContent();
     button->LoadContent();
     button->SetPosition({10, 20});
@@ -78,36 +79,38 @@ TEST_F(ItemListTest, ItemHitTestIncludesEveryEdgeButtonHitTestExcludesThem) {
 
 TEST_F(ItemListTest, ButtonWithoutLoadedContentIsNeverHit) {
     fake.resources.AddTexture("pic", 100, 50);
-    Button* button = game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{0, 0});
+    Button* button = game->Create<Button>(EDrawPriority::PREVIEW, std::string("pic"), std::nullopt,
+                                          Vector2{0, 0});
     EXPECT_FALSE(button->IsFingerOnIt({50, 25}));
 }
 
 TEST_F(ItemListTest, ButtonPressAndReleaseRules) {
     fake.resources.AddTexture("pic", 100, 50);
-    Button* button = game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{0, 0});
+    Button* button = game->Create<Button>(EDrawPriority::PREVIEW, std::string("pic"), std::nullopt,
+                                          Vector2{0, 0});
     button->LoadContent();
 
-    button->onTouchEvent(PRESSED, {300, 300});
+    button->onTouchEvent(MyTouchEventType::PRESSED, {300, 300});
     EXPECT_FALSE(button->IsPressed());
-    button->onTouchEvent(PRESSED, {50, 25});
+    button->onTouchEvent(MyTouchEventType::PRESSED, {50, 25});
     EXPECT_TRUE(button->IsPressed());
-    button->onTouchEvent(DRAG, {300, 300});
+    button->onTouchEvent(MyTouchEventType::DRAG, {300, 300});
     EXPECT_FALSE(button->IsPressed());
 
     // A tap followed by its release lets go at once.
-    button->onTouchEvent(TAP, {50, 25});
-    button->onTouchEvent(RELEASED, {50, 25});
+    button->onTouchEvent(MyTouchEventType::TAP, {50, 25});
+    button->onTouchEvent(MyTouchEventType::RELEASED, {50, 25});
     EXPECT_FALSE(button->IsPressed());
 
     // A tap alone stays pressed until the 400 ms countdown has run out.
-    button->onTouchEvent(TAP, {50, 25});
+    button->onTouchEvent(MyTouchEventType::TAP, {50, 25});
     button->Update(TimeSpan::FromMilliseconds(399));
     EXPECT_TRUE(button->IsPressed());
     button->Update(TimeSpan::FromMilliseconds(1));
     EXPECT_FALSE(button->IsPressed());
 
     // Frames of a second or more contribute only their millisecond component.
-    button->onTouchEvent(TAP, {50, 25});
+    button->onTouchEvent(MyTouchEventType::TAP, {50, 25});
     button->Update(TimeSpan::FromMilliseconds(1000));
     EXPECT_TRUE(button->IsPressed());
 }
@@ -132,8 +135,8 @@ Rect TurnedRect(const Rect& rect, float deg, Vector2 pivot) {
 
 TEST_F(ItemListTest, AButtonTurnedAQuarterIsDrawnOverItsSwappedHitBox) {
     fake.resources.AddTexture("pic", 40, 20);
-    Button* button =
-        game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{100, 100});
+    Button* button = game->Create<Button>(EDrawPriority::PREVIEW, std::string("pic"), std::nullopt,
+                                          Vector2{100, 100});
     button->SetTextureScale(1.5f);
     button->LoadContent();
     game->Init();
@@ -164,8 +167,8 @@ TEST_F(ItemListTest, DrawOrderFollowsPriorityAndResortsOnlyWhenAsked) {
     for (const char* name : {"a", "b", "c"}) {
         fake.resources.AddTexture(name, 10, 10);
     }
-    Item* a = game->Create<Item>(PREVIEW, std::string("a"), Vector2{});
-    Item* b = game->Create<Item>(BOARD_BGD, std::string("b"), Vector2{});
+    Item* a = game->Create<Item>(EDrawPriority::PREVIEW, std::string("a"), Vector2{});
+    Item* b = game->Create<Item>(EDrawPriority::BOARD_BGD, std::string("b"), Vector2{});
     game->LoadContent();
     game->Init();
     auto order = [&] {
@@ -179,17 +182,17 @@ TEST_F(ItemListTest, DrawOrderFollowsPriorityAndResortsOnlyWhenAsked) {
     EXPECT_EQ(order(), "ba");
 
     // An item added without a priority change stays at the end of the list.
-    Item* c = game->Create<Item>(BOARD_BGD, std::string("c"), Vector2{});
+    Item* c = game->Create<Item>(EDrawPriority::BOARD_BGD, std::string("c"), Vector2{});
     c->LoadContent();
     EXPECT_FALSE(game->DrawPriorityHasChange());
     Frame();
     EXPECT_EQ(order(), "bac");
 
     // Writing the current priority again asks for nothing.
-    a->SetDrawPriority(PREVIEW);
+    a->SetDrawPriority(EDrawPriority::PREVIEW);
     EXPECT_FALSE(game->DrawPriorityHasChange());
     // A changed priority is drawn at its new layer in the next pass.
-    b->SetDrawPriority(ACTUAL_BLOCK_BGD);
+    b->SetDrawPriority(EDrawPriority::ACTUAL_BLOCK_BGD);
     EXPECT_TRUE(game->DrawPriorityHasChange());
     Frame();
     EXPECT_EQ(order(), "cab");
@@ -198,7 +201,8 @@ TEST_F(ItemListTest, DrawOrderFollowsPriorityAndResortsOnlyWhenAsked) {
 
 TEST_F(ItemListTest, HiddenItemsAndBlockedDrawingDrawNothingButStillUpdate) {
     fake.resources.AddTexture("pic", 100, 50);
-    Button* button = game->Create<Button>(PREVIEW, std::string("pic"), std::nullopt, Vector2{0, 0});
+    Button* button = game->Create<Button>(EDrawPriority::PREVIEW, std::string("pic"), std::nullopt,
+                                          Vector2{0, 0});
     game->LoadContent();
     button->SetHide(true);
     Frame();
@@ -206,7 +210,7 @@ TEST_F(ItemListTest, HiddenItemsAndBlockedDrawingDrawNothingButStillUpdate) {
 
     button->SetHide(false);
     game->SetBlockDrawing(true);
-    button->onTouchEvent(TAP, {50, 25});
+    button->onTouchEvent(MyTouchEventType::TAP, {50, 25});
     Frame(0.5f);
     EXPECT_TRUE(fake.DrawnTextures().empty());
     EXPECT_FALSE(button->IsPressed()) << "updated while drawing is blocked";
@@ -215,7 +219,7 @@ TEST_F(ItemListTest, HiddenItemsAndBlockedDrawingDrawNothingButStillUpdate) {
 TEST_F(ItemListTest, ItemIsDrawnTintedAndTheTintIsRestored) {
     fake.resources.AddTexture("pic", 100, 50);
     const Color half{1, 1, 1, 0.5f};
-    game->Create<Item>(BOARD_BGD, std::string("pic"), Vector2{5, 6}, half);
+    game->Create<Item>(EDrawPriority::BOARD_BGD, std::string("pic"), Vector2{5, 6}, half);
     game->LoadContent();
     Frame();
     const auto drawn = fake.DrawnTextures();
@@ -233,7 +237,8 @@ protected:
 TEST_F(TextTest, LabelIsScreenWideWithScaledFontAndBrokenLines) {
     fake.resources.AddFont("SegoeWP");
     const Color red{1, 0, 0, 1};
-    Text* text = game->Create<Text>(NEXT_LEVEL_BUTTONS, "Painted by\\nnobody", 21.0f, red);
+    Text* text =
+        game->Create<Text>(EDrawPriority::NEXT_LEVEL_BUTTONS, "Painted by\\nnobody", 21.0f, red);
     text->SetPosition({0, 40});
     Frame();
     const auto labels = fake.DrawnLabels();
@@ -253,7 +258,7 @@ TEST_F(TextTest, LabelIsScreenWideWithScaledFontAndBrokenLines) {
 }
 
 TEST_F(TextTest, MissingFontFallsBackToTheDefault) {
-    Text* text = game->Create<Text>(NEXT_LEVEL_BUTTONS, "x", 10.0f);
+    Text* text = game->Create<Text>(EDrawPriority::NEXT_LEVEL_BUTTONS, "x", 10.0f);
     EXPECT_EQ(text->Style().font, nullptr);
     EXPECT_EQ(text->Style().textColor, Color::White());
 }

@@ -2,6 +2,8 @@
 // wrap-around at both ends, and the tap that starts a level.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager_SceneObject.h"
 #include "game/GamePage.h"
 #include "menu/MenuFixture.h"

@@ -2,6 +2,8 @@
 // with the carousel, and the level shown again on the way back from the game.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "menu/MenuFixture.h"
 
 namespace pellmark::test {

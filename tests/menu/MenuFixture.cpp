@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "data/XML_Manager.h"
@@ -95,9 +97,13 @@ SaveData& MenuFixture::Record() {
 void MenuFixture::SetStates(const std::string& states) {
     auto& levels = Record().WorldAt(0).levels;
     ASSERT_EQ(levels.size(), states.size());
+    using enum LevelSaveDataState;
+    const std::map<char, LevelSaveDataState> byLetter = {
+        {'L', LOCKED}, {'I', LOCKED_BUT_WITH_INFORMATION}, {'O', OPEN}, {'R', RESOLVED}};
     for (size_t i = 0; i < states.size(); ++i) {
-        const std::string names = "LIOR";
-        levels[i].state = static_cast<LevelSaveDataState>(names.find(states[i]));
+        const auto state = byLetter.find(states[i]);
+        ASSERT_NE(state, byLetter.end()) << "no lock state has the letter " << states[i];
+        levels[i].state = state->second;
     }
 }
 

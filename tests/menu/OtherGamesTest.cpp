@@ -2,6 +2,8 @@
 // same place of its list, the get-now button and where both lead.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "menu/MenuFixture.h"
 #include "platform/AppSettings.h"
 

@@ -3,12 +3,13 @@
 // pointer gestures through the game scene as it ships.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/ScreenSize.h"
 #include "items/Text.h"
 #include "menu/CLevelsWindow.h"
-#include "support/LevelFixture.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
 #include "panels/RateAppPanel.h"
@@ -129,7 +130,9 @@ TEST_F(LevelEndFlowTest, RateNowRecordsTheChoiceAndTheNextLevelPanelFollows) {
     TapOn(RatePanel().RateNowButton());
     EXPECT_TRUE(XML_Manager::Instance().LoadSavedData().appRated);
     EXPECT_EQ(fake.app.openedUrls,
-              std::vector<std::string>{settings::Variants[AppIdentifier::Moravel].storePageUrl});
+              std::vector<std::string>{
+                  settings::Variants[AppIdentifier::TableIndex(AppIdentifier::AppId::Moravel)]
+                      .storePageUrl});
     EXPECT_FALSE(NextPanel().Hide());
     EXPECT_TRUE(RatePanel().Hide()) << "nothing had faded in, so it goes at once";
 

@@ -42,14 +42,16 @@ TEST_F(NextLevelPanelTest, PartsAreListedInOrderHiddenAndTransparent) {
     NextLevelPanel* panel = MakePanel<NextLevelPanel>(4, "Ada Brandt", "Harbour", board);
     EXPECT_EQ(game->ItemsList()[first], panel);
     ExpectHiddenTransparentParts(
-        first, {
-                   {NEXT_LEVEL_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
-                   {NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnBack_released"},
-                   {NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnNextLevel_released"},
-                   {NEXT_LEVEL_PREVIEW, "Images/diff_1/lvl5/preview"},
-                   {NEXT_LEVEL_BUTTONS, std::nullopt},  // author
-                   {NEXT_LEVEL_BUTTONS, std::nullopt},  // title
-               });
+        first,
+        {
+            {EDrawPriority::NEXT_LEVEL_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
+            {EDrawPriority::NEXT_LEVEL_BUTTONS, "nextLevelPanel/nextLevelPanel_btnBack_released"},
+            {EDrawPriority::NEXT_LEVEL_BUTTONS,
+             "nextLevelPanel/nextLevelPanel_btnNextLevel_released"},
+            {EDrawPriority::NEXT_LEVEL_PREVIEW, "Images/diff_1/lvl5/preview"},
+            {EDrawPriority::NEXT_LEVEL_BUTTONS, std::nullopt},  // author
+            {EDrawPriority::NEXT_LEVEL_BUTTONS, std::nullopt},  // title
+        });
     // The preview is a third of its 200 pixels; the texts are sized for a 480-wide screen.
     EXPECT_FLOAT_EQ(panel->NextLevelPreview().TextureSize().x, 200 * 0.36f);
     EXPECT_EQ(panel->AuthorText().Style().fontSize, 34);
@@ -118,18 +120,18 @@ TEST_F(NextLevelPanelTest, BackButtonLeavesForTheMenuOnlyOnceTheFadeIsHalfway) {
     NextLevelPanel* panel = ShownPanel(true, false);
     const Vector2 back = test::Centre(panel->BackButton());
 
-    panel->onTouchEvent(RELEASED, back);
+    panel->onTouchEvent(MyTouchEventType::RELEASED, back);
     Frame();
     EXPECT_EQ(fake.engine.CurrentSceneName(), "GameScene") << "taken during the wait";
 
     panel->Update(TimeSpan::FromMilliseconds(300));  // the wait used up
     panel->Update(TimeSpan::FromMilliseconds(300));  // half lit
-    panel->onTouchEvent(DRAG, back);
+    panel->onTouchEvent(MyTouchEventType::DRAG, back);
     Frame();
     EXPECT_EQ(fake.engine.CurrentSceneName(), "GameScene") << "taken at half light";
 
     panel->Update(TimeSpan::FromMilliseconds(1));
-    panel->onTouchEvent(DRAG, back);
+    panel->onTouchEvent(MyTouchEventType::DRAG, back);
     Frame();
     EXPECT_EQ(fake.engine.CurrentSceneName(), "MenuScene");
 }
@@ -137,7 +139,7 @@ TEST_F(NextLevelPanelTest, BackButtonLeavesForTheMenuOnlyOnceTheFadeIsHalfway) {
 TEST_F(NextLevelPanelTest, PressAndTapOnlyPressTheButtons) {
     StartGame(2, "zelmo.kestrin");
     NextLevelPanel* panel = ShownPanel();
-    for (MyTouchEventType type : {PRESSED, TAP}) {
+    for (MyTouchEventType type : {MyTouchEventType::PRESSED, MyTouchEventType::TAP}) {
         panel->onTouchEvent(type, test::Centre(panel->NextLevelButton()));
         panel->onTouchEvent(type, test::Centre(panel->BackButton()));
     }
@@ -174,21 +176,21 @@ TEST_P(DeveloperPageTest, OnlyKestrinOpensItAfterItsThirdAndSixthLevels) {
     EXPECT_EQ(counted, c.opensPage ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DeveloperPageTest,
-                         ::testing::Values(DeveloperPageCase{"zelmo.kestrin", 2, RELEASED, true},
-                                           // A finger slid onto the button fires it too.
-                                           DeveloperPageCase{"zelmo.kestrin", 5, DRAG, true},
-                                           DeveloperPageCase{"zelmo.kestrin", 3, RELEASED, false},
-                                           DeveloperPageCase{"zelmo.kestrin", 0, RELEASED, false},
-                                           DeveloperPageCase{"zelmo.moravel2", 2, RELEASED, false},
-                                           DeveloperPageCase{"zelmo.larvok", 5, DRAG, false},
-                                           DeveloperPageCase{"zelmo.ormund", 2, RELEASED, false}),
-                         [](const auto& info) {
-                             std::string app = info.param.appId;
-                             return app.substr(app.find('.') + 1) + "_level" +
-                                    std::to_string(info.param.resolvedLevel) + "_" +
-                                    ToString(info.param.type);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Variants, DeveloperPageTest,
+    ::testing::Values(DeveloperPageCase{"zelmo.kestrin", 2, MyTouchEventType::RELEASED, true},
+                      // A finger slid onto the button fires it too.
+                      DeveloperPageCase{"zelmo.kestrin", 5, MyTouchEventType::DRAG, true},
+                      DeveloperPageCase{"zelmo.kestrin", 3, MyTouchEventType::RELEASED, false},
+                      DeveloperPageCase{"zelmo.kestrin", 0, MyTouchEventType::RELEASED, false},
+                      DeveloperPageCase{"zelmo.moravel2", 2, MyTouchEventType::RELEASED, false},
+                      DeveloperPageCase{"zelmo.larvok", 5, MyTouchEventType::DRAG, false},
+                      DeveloperPageCase{"zelmo.ormund", 2, MyTouchEventType::RELEASED, false}),
+    [](const auto& info) {
+        std::string app = info.param.appId;
+        return app.substr(app.find('.') + 1) + "_level" + std::to_string(info.param.resolvedLevel) +
+               "_" + ToString(info.param.type);
+    });
 
 TEST_F(NextLevelPanelTest, FinishPanelIgnoresTheNextLevelButtonsPlace) {
     StartGame(5, "zelmo.kestrin");
@@ -196,7 +198,8 @@ TEST_F(NextLevelPanelTest, FinishPanelIgnoresTheNextLevelButtonsPlace) {
     // Right of the centred back button, where the next-level button would be.
     const Vector2 spot{430, panel->BackButton().Position().y + 45};
     ASSERT_FALSE(panel->BackButton().IsFingerOnIt(spot));
-    for (MyTouchEventType type : {PRESSED, DRAG, TAP, RELEASED}) {
+    for (MyTouchEventType type : {MyTouchEventType::PRESSED, MyTouchEventType::DRAG,
+                                  MyTouchEventType::TAP, MyTouchEventType::RELEASED}) {
         panel->onTouchEvent(type, spot);
     }
     EXPECT_FALSE(panel->NextLevelButton().IsPressed());
@@ -205,7 +208,7 @@ TEST_F(NextLevelPanelTest, FinishPanelIgnoresTheNextLevelButtonsPlace) {
     EXPECT_EQ(fake.engine.CurrentSceneName(), "GameScene");
     EXPECT_EQ(State()["sounds"], nlohmann::json::array());
 
-    panel->onTouchEvent(RELEASED, test::Centre(panel->BackButton()));
+    panel->onTouchEvent(MyTouchEventType::RELEASED, test::Centre(panel->BackButton()));
     Frame();
     EXPECT_EQ(fake.engine.CurrentSceneName(), "MenuScene");
 }

@@ -28,7 +28,8 @@ protected:
         return panel;
     }
 
-    void Press(RateAppPanel* panel, const Button& button, MyTouchEventType type = RELEASED) {
+    void Press(RateAppPanel* panel, const Button& button,
+               MyTouchEventType type = MyTouchEventType::RELEASED) {
         panel->onTouchEvent(type, test::Centre(button));
     }
 
@@ -41,12 +42,13 @@ TEST_F(RateAppPanelTest, PartsAreListedInOrderHiddenAndTransparent) {
     const size_t first = game->ItemsList().size();
     RateAppPanel* panel = MakePanel<RateAppPanel>(board);
     EXPECT_EQ(game->ItemsList()[first], panel);
-    ExpectHiddenTransparentParts(first, {
-                                            {RATE_APP_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
-                                            {RATE_APP_BUTTONS, "rateAppPanel/btn_rate_released"},
-                                            {RATE_APP_BUTTONS, "rateAppPanel/btn_later_released"},
-                                            {RATE_APP_TEXT, "rateAppPanel/rate_dialog"},
-                                        });
+    ExpectHiddenTransparentParts(
+        first, {
+                   {EDrawPriority::RATE_APP_BGD, "nextLevelPanel/nextLevelPanel_bgd"},
+                   {EDrawPriority::RATE_APP_BUTTONS, "rateAppPanel/btn_rate_released"},
+                   {EDrawPriority::RATE_APP_BUTTONS, "rateAppPanel/btn_later_released"},
+                   {EDrawPriority::RATE_APP_TEXT, "rateAppPanel/rate_dialog"},
+               });
     EXPECT_EQ(panel->SleepTimeToChangeDimness(), 300);
 }
 
@@ -83,7 +85,7 @@ TEST_F(RateAppPanelTest, LongFrameEndsTheFadeOutAtOnce) {
     StartGame(5);
     RateAppPanel* panel = ShownPanel();
     Wait(panel, 999);
-    Press(panel, panel->MaybeLaterButton(), DRAG);
+    Press(panel, panel->MaybeLaterButton(), MyTouchEventType::DRAG);
     Wait(panel, 601);
     EXPECT_TRUE(panel->Hide());
 }
@@ -95,7 +97,7 @@ TEST_F(RateAppPanelTest, LaterWaitsForTheFadeInAndFiresOnce) {
     Wait(panel, 300);
     EXPECT_FALSE(panel->HideWithAnim()) << "taken during the wait";
     Wait(panel, 1);
-    Press(panel, panel->MaybeLaterButton(), DRAG);
+    Press(panel, panel->MaybeLaterButton(), MyTouchEventType::DRAG);
     EXPECT_TRUE(panel->HideWithAnim());
     Wait(panel, 100);
     const int during = panel->SleepTimeToChangeDimness();
@@ -125,7 +127,7 @@ TEST_P(RateNowTest, RecordsTheChoiceOpensTheStorePageOnceAndCloses) {
     EXPECT_TRUE(panel->HideWithAnim());
 
     // The finger slides on over the button: nothing more is opened.
-    Press(panel, panel->RateNowButton(), DRAG);
+    Press(panel, panel->RateNowButton(), MyTouchEventType::DRAG);
     EXPECT_EQ(fake.app.openedUrls.size(), 1u);
 
     // Nothing had faded in, so there is nothing to fade out: the panel goes with the next frame
@@ -139,8 +141,12 @@ TEST_P(RateNowTest, RecordsTheChoiceOpensTheStorePageOnceAndCloses) {
 INSTANTIATE_TEST_SUITE_P(
     Variants, RateNowTest,
     ::testing::Values(
-        RateCase{"zelmo.moravel2", settings::Variants[AppIdentifier::Moravel].storePageUrl},
-        RateCase{"zelmo.ormund", settings::Variants[AppIdentifier::Ormund].storePageUrl}),
+        RateCase{"zelmo.moravel2",
+                 settings::Variants[AppIdentifier::TableIndex(AppIdentifier::AppId::Moravel)]
+                     .storePageUrl},
+        RateCase{"zelmo.ormund",
+                 settings::Variants[AppIdentifier::TableIndex(AppIdentifier::AppId::Ormund)]
+                     .storePageUrl}),
     [](const auto& info) {
         const std::string app = info.param.appId;
         return app.substr(app.find('.') + 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "items/Button.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
@@ -28,7 +30,7 @@ protected:
     // Puts piece 0 on the cell, unturned, and selects it with a tap.
     Block_my& SelectOnCell(Vector2 cell) {
         Block_my& piece = Piece(0);
-        piece.SetRotation(ROT_0);
+        piece.SetRotation(BlockRotation::ROT_0);
         piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
         Tap(CentreOf(piece));
         Settle();
@@ -88,19 +90,19 @@ TEST_F(BlockBorderTest, ButtonsSitBesideTheFrameOrBelowItAtTheScreensEdges) {
 
 TEST_F(BlockBorderTest, APressClicksAtOnceAndTheReleaseTurnsWhereverTheFingerIsThen) {
     Block_my& piece = SelectOnCell({1, 1});
-    Send(PRESSED, Middle("rotate-right"));
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{BUTTON_CLICK}));
+    Send(MyTouchEventType::PRESSED, Middle("rotate-right"));
+    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{SOUND_NAME::BUTTON_CLICK}));
     EXPECT_TRUE(Frame_().RotateRightButton()->IsPressed());
     EXPECT_FALSE(piece.IsHolded()) << "the frame took the press";
     Frame();
-    EXPECT_EQ(piece.GetRotation(), ROT_0) << "nothing turns before the release";
+    EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_0) << "nothing turns before the release";
 
     // Slid off the button and released over another cell.
-    Send(DRAG, {400, 400});
-    Send(RELEASED, {400, 400});
+    Send(MyTouchEventType::DRAG, {400, 400});
+    Send(MyTouchEventType::RELEASED, {400, 400});
     EXPECT_FALSE(Frame_().RotateRightButton()->IsPressed());
     Settle();
-    EXPECT_EQ(piece.GetRotation(), ROT_90);
+    EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_90);
     EXPECT_EQ(TakeSounds(), std::vector<SOUND_NAME>{});
 }
 
@@ -109,30 +111,31 @@ TEST_F(BlockBorderTest, ATapOnAButtonTurnsThePieceExactlyOnce) {
         const char* button;
         BlockRotation after;
     };
-    for (const Case& c : {Case{"rotate-right", ROT_90}, Case{"rotate-left", ROT_270}}) {
+    for (const Case& c : {Case{"rotate-right", BlockRotation::ROT_90},
+                          Case{"rotate-left", BlockRotation::ROT_270}}) {
         SCOPED_TRACE(c.button);
         Block_my& piece = SelectOnCell({1, 1});
         Tap(Middle(c.button));
         Settle();
         EXPECT_EQ(piece.GetRotation(), c.after);
-        EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{BUTTON_CLICK}));
+        EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{SOUND_NAME::BUTTON_CLICK}));
         EXPECT_TRUE(piece.IsMarked());
     }
 }
 
 TEST_F(BlockBorderTest, APressBesideTheButtonsGoesToThePieces) {
     Block_my& piece = SelectOnCell({1, 1});
-    Send(PRESSED, CentreOf(piece));
+    Send(MyTouchEventType::PRESSED, CentreOf(piece));
     EXPECT_TRUE(piece.IsHolded());
     EXPECT_FALSE(Frame_().RotateRightButton()->IsPressed());
     EXPECT_FALSE(Frame_().RotateLeftButton()->IsPressed());
-    Send(RELEASED, CentreOf(piece));
+    Send(MyTouchEventType::RELEASED, CentreOf(piece));
 }
 
 TEST_F(BlockBorderTest, TheLevelsEndHidesTheFrame) {
     // Every piece home and unturned except piece 8, which the last drop puts home.
     for (Block_my* piece : Pieces().Blocks()) {
-        piece->SetRotation(ROT_0);
+        piece->SetRotation(BlockRotation::ROT_0);
         if (piece->GetId() != 8) {
             piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
                                false);
@@ -156,14 +159,15 @@ TEST_F(FrameWithoutRotationTest, NothingOfTheFrameIsEverDrawn) {
     Block_my& piece = SelectOnCell({1, 1});
     EXPECT_TRUE(piece.IsMarked());
     EXPECT_EQ(Frame_().RotateRightButton(), nullptr);
-    EXPECT_FALSE(Frame_().onTouchEvent(PRESSED, CentreOf(piece) - Vector2{100, 0}));
-    Send(PRESSED, CentreOf(piece));
-    Send(DRAG, CentreOf(piece) + Vector2{30, 30});
+    EXPECT_FALSE(
+        Frame_().onTouchEvent(MyTouchEventType::PRESSED, CentreOf(piece) - Vector2{100, 0}));
+    Send(MyTouchEventType::PRESSED, CentreOf(piece));
+    Send(MyTouchEventType::DRAG, CentreOf(piece) + Vector2{30, 30});
     Frame();
     for (const TextureDraw& d : fake.DrawnTextures()) {
         EXPECT_EQ(d.texture->Path().rfind("block/", 0), std::string::npos) << d.texture->Path();
     }
-    Send(RELEASED, CentreOf(piece));
+    Send(MyTouchEventType::RELEASED, CentreOf(piece));
 }
 
 }  // namespace

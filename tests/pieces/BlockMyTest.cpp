@@ -32,7 +32,7 @@ protected:
     void DropWithCentreAt(Block_my& piece, Vector2 centre) {
         Lift(piece);
         piece.SetPosition(centre - Vector2{80, 80});
-        Send(RELEASED, centre);
+        Send(MyTouchEventType::RELEASED, centre);
     }
     // Frames of `ms` milliseconds each until `total` milliseconds have passed.
     void Run(int total, int ms = 16) {
@@ -57,12 +57,13 @@ TEST_F(BlockMyTest, PieceLiftedFromTheTrayIsDroppedIntoTheCellUnderItsCentre) {
     // It stays selected on the board, drawn above the resting pieces, with its frame around it.
     EXPECT_TRUE(piece.IsMarked());
     EXPECT_EQ(Pieces().BlockActualMarked(), &piece);
-    EXPECT_EQ(piece.DrawPriority(), ACTUAL_BLOCK_BGD);
+    EXPECT_EQ(piece.DrawPriority(), EDrawPriority::ACTUAL_BLOCK_BGD);
     EXPECT_FALSE(Pieces().BorderForActiveBlock()->Hide());
     EXPECT_EQ(Pieces().BorderForActiveBlock()->Position(), (piece.Position() - Vector2{3, 3}));
     EXPECT_FALSE(piece.IsHolded());
     EXPECT_TRUE(Pieces().AnyBlockWasBrabbed());
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{PICK_UP_BLOCK, PUT_BLOCK}));
+    EXPECT_EQ(TakeSounds(),
+              (std::vector<SOUND_NAME>{SOUND_NAME::PICK_UP_BLOCK, SOUND_NAME::PUT_BLOCK}));
 
     // The piece behind it in the tray closes the gap, gliding into the freed slot.
     EXPECT_EQ(firstSlot->GetBlock(), &next);
@@ -76,13 +77,14 @@ TEST_F(BlockMyTest, SmallOrSidewaysMovementsInTheTrayDoNotLiftThePiece) {
     Block_my& piece = PieceInSlot(0);
     const Vector2 rest = piece.Position();
     const Vector2 from = CentreOf(piece);
-    Send(PRESSED, from);
-    Send(DRAG, from + Vector2{0, -30});  // under 40 pixels from the press
+    Send(MyTouchEventType::PRESSED, from);
+    Send(MyTouchEventType::DRAG, from + Vector2{0, -30});  // under 40 pixels from the press
     EXPECT_EQ(piece.Position(), rest);
-    Send(DRAG, from + Vector2{-130, -20});  // mostly sideways: the tray scrolls instead
+    Send(MyTouchEventType::DRAG,
+         from + Vector2{-130, -20});  // mostly sideways: the tray scrolls instead
     EXPECT_EQ(piece.Position(), rest);
     EXPECT_FALSE(piece.IsDraged());
-    Send(RELEASED, from + Vector2{-130, -20});
+    Send(MyTouchEventType::RELEASED, from + Vector2{-130, -20});
     EXPECT_EQ(piece.PlaceOnBlockPanel(), Tray().PlacesToReorganize()[0]);
     EXPECT_FALSE(piece.IsMarked());
 }
@@ -148,7 +150,7 @@ TEST_F(BlockMyTest, BoardPiecesExchangeAndTheOtherOneGlidesToTheFreedCell) {
     EXPECT_EQ(b.PlaceOnBlockOnBoard(), &Cell({0, 0}));
     EXPECT_EQ(Cell({0, 0}).GetBlock(), &b);
     EXPECT_TRUE(b.IsGliding());
-    EXPECT_EQ(b.DrawPriority(), BLOCK_SHADOW);
+    EXPECT_EQ(b.DrawPriority(), EDrawPriority::BLOCK_SHADOW);
 
     // 322 pixels at 150 ms per 100 pixels: 483 ms.
     Run(480);
@@ -156,7 +158,7 @@ TEST_F(BlockMyTest, BoardPiecesExchangeAndTheOtherOneGlidesToTheFreedCell) {
     Run(16);
     EXPECT_FALSE(b.IsGliding());
     EXPECT_EQ(b.Position(), Cell({0, 0}).Position());
-    EXPECT_EQ(b.DrawPriority(), BLOCK_BGD);
+    EXPECT_EQ(b.DrawPriority(), EDrawPriority::BLOCK_BGD);
 }
 
 TEST_F(BlockMyTest, TrayPieceOntoBoardPieceSendsThatOneIntoTheEmptiedSlot) {
@@ -231,23 +233,24 @@ TEST_F(BlockMyTest, TapsSelectBoardPiecesAndPlayTheirSounds) {
     // A quick tap on an unselected board piece picks it up and puts it down again.
     Tap(CentreOf(piece));
     EXPECT_TRUE(piece.IsMarked());
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{PICK_UP_BLOCK, PUT_BLOCK}));
+    EXPECT_EQ(TakeSounds(),
+              (std::vector<SOUND_NAME>{SOUND_NAME::PICK_UP_BLOCK, SOUND_NAME::PUT_BLOCK}));
     EXPECT_FALSE(Pieces().BorderForActiveBlock()->Hide());
     // Tapped again, it is only put down.
     Tap(CentreOf(piece));
     EXPECT_TRUE(piece.IsMarked());
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{PUT_BLOCK}));
+    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{SOUND_NAME::PUT_BLOCK}));
 
     // A tap on a tray piece picks it up but leaves nothing selected; pressing it unselected the
     // board piece.
     Block_my& inTray = PieceInSlot(0);
     Tap(CentreOf(inTray));
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{PICK_UP_BLOCK}));
+    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{SOUND_NAME::PICK_UP_BLOCK}));
     EXPECT_FALSE(inTray.IsMarked());
     EXPECT_FALSE(piece.IsMarked());
     EXPECT_EQ(Pieces().BlockActualMarked(), nullptr);
     EXPECT_TRUE(Pieces().BorderForActiveBlock()->Hide());
-    EXPECT_EQ(piece.DrawPriority(), BLOCK_BGD);
+    EXPECT_EQ(piece.DrawPriority(), EDrawPriority::BLOCK_BGD);
 }
 
 TEST_F(BlockMyTest, GlideTakes150MsPer100PixelsAndEndsExactlyOnTarget) {
@@ -256,7 +259,7 @@ TEST_F(BlockMyTest, GlideTakes150MsPer100PixelsAndEndsExactlyOnTarget) {
     const Vector2 start = piece.Position();
     const Vector2 target = start + Vector2{180, 240};  // 300 pixels: 450 ms
     piece.SetPositionWithAnim(target);
-    EXPECT_EQ(piece.DrawPriority(), BLOCK_SHADOW);
+    EXPECT_EQ(piece.DrawPriority(), EDrawPriority::BLOCK_SHADOW);
     // Each frame closes the share of the distance left that the time run so far is of the
     // whole: 20 of 450 ms first, then 40, …
     piece.Update(TimeSpan::FromMilliseconds(20));
@@ -269,7 +272,7 @@ TEST_F(BlockMyTest, GlideTakes150MsPer100PixelsAndEndsExactlyOnTarget) {
     piece.Update(TimeSpan::FromMilliseconds(20));
     EXPECT_FALSE(piece.IsGliding());
     EXPECT_EQ(piece.Position(), (start + Vector2{180, 240}));
-    EXPECT_EQ(piece.DrawPriority(), BLOCK_BGD);
+    EXPECT_EQ(piece.DrawPriority(), EDrawPriority::BLOCK_BGD);
 
     // Under two thirds of a pixel is no glide at all.
     piece.SetPositionWithAnim(piece.Position() + Vector2{0.5f, 0});
@@ -279,8 +282,9 @@ TEST_F(BlockMyTest, GlideTakes150MsPer100PixelsAndEndsExactlyOnTarget) {
 TEST_F(BlockMyTest, DrawnAndHitAsTheBlockSquareWhateverItsPicturesSize) {
     // A 100-pixel picture on a level whose block size is 161.
     fake.resources.AddTexture("small", 100, 100);
-    Block_my* piece = GameRef().Create<Block_my>(&BoardRef(), 99, Pieces().BorderForActiveBlock(),
-                                                 "small", Vector2{0, 0}, ROT_90, 161);
+    Block_my* piece =
+        GameRef().Create<Block_my>(&BoardRef(), 99, Pieces().BorderForActiveBlock(), "small",
+                                   Vector2{0, 0}, BlockRotation::ROT_90, 161);
     piece->LoadContent();
     piece->SetPosition({10, 20});
     piece->SetHide(true);

@@ -23,7 +23,7 @@ protected:
     // A piece on the board, unturned, on a cell that is not its own.
     Block_my& IdlePieceOnBoard() {
         Block_my& piece = Piece(0);
-        piece.SetRotation(ROT_0);
+        piece.SetRotation(BlockRotation::ROT_0);
         piece.MoveToBoard(&Cell({1, 1}), true, false);
         return piece;
     }
@@ -41,14 +41,15 @@ TEST_F(BlockRotationTest, QueuedTurnsFollowOneAnotherAndTheRotationStepsAheadAtE
         size_t queued;
     };
     const Step steps[] = {
-        {50, 0.0f, ROT_90, 2},      // the first turn starts; it shows from the next frame on
-        {50, 22.5f, ROT_90, 2},     //
-        {100, 67.5f, ROT_90, 2},    //
-        {50, 90.0f, ROT_180, 1},    // ends, and the next starts in the same frame
-        {200, 180.0f, ROT_270, 0},  // ends exactly; the third starts
-        {100, 225.0f, ROT_270, 0},  //
-        {100, 270.0f, ROT_270, 0},  // three quarter turns clockwise
-        {100, 270.0f, ROT_270, 0},  // and at rest
+        {50, 0.0f, BlockRotation::ROT_90,
+         2},  // the first turn starts; it shows from the next frame on
+        {50, 22.5f, BlockRotation::ROT_90, 2},     //
+        {100, 67.5f, BlockRotation::ROT_90, 2},    //
+        {50, 90.0f, BlockRotation::ROT_180, 1},    // ends, and the next starts in the same frame
+        {200, 180.0f, BlockRotation::ROT_270, 0},  // ends exactly; the third starts
+        {100, 225.0f, BlockRotation::ROT_270, 0},  //
+        {100, 270.0f, BlockRotation::ROT_270, 0},  // three quarter turns clockwise
+        {100, 270.0f, BlockRotation::ROT_270, 0},  // and at rest
     };
     for (const Step& s : steps) {
         piece.Update(TimeSpan::FromMilliseconds(s.ms));
@@ -65,7 +66,8 @@ TEST_F(BlockRotationTest, TurnsAddUpWithoutBeingReducedToOneRevolution) {
         float target;
         BlockRotation rotation;
     };
-    for (const Case& c : {Case{false, -450.0f, ROT_270}, Case{true, 450.0f, ROT_90}}) {
+    for (const Case& c : {Case{false, -450.0f, BlockRotation::ROT_270},
+                          Case{true, 450.0f, BlockRotation::ROT_90}}) {
         Block_my& piece = IdlePieceOnBoard();
         for (int i = 0; i < 5; ++i) {
             c.right ? piece.RotateToRight() : piece.RotateToLeft();
@@ -88,12 +90,12 @@ TEST_F(BlockRotationTest, AFrameThatOvershootsTheTurnDrawsItsTargetExactly) {
     piece.Update(TimeSpan::FromMilliseconds(30));
     EXPECT_FALSE(piece.IsTurning());
     EXPECT_FLOAT_EQ(piece.CurrentRotationInDeg(), -90.0f);
-    EXPECT_EQ(piece.GetRotation(), ROT_270);
+    EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_270);
 }
 
 TEST_F(BlockRotationTest, SetRotationIsDrawnAtOnceAndATurnCountsAsTouchingThePieces) {
     Block_my& piece = IdlePieceOnBoard();
-    piece.SetRotation(ROT_180);
+    piece.SetRotation(BlockRotation::ROT_180);
     EXPECT_FALSE(piece.IsTurning());
     Frame();
     bool drawn = false;
@@ -118,18 +120,18 @@ TEST_F(BlockRotationTest, TapsTurnPiecesClockwiseOnceAReleaseInTheTrayAllowedIt)
     ASSERT_FALSE(Pieces().AllowToMoveBlockFromBLockPanel());
     Tap(CentreOf(piece));
     Settle();
-    EXPECT_EQ(piece.GetRotation(), ROT_0);
+    EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_0);
 
     // A tap on a tray piece is released in the tray: it turns, and so do board pieces since.
     Block_my& inTray = PieceInSlot(0);
     const BlockRotation trayBefore = inTray.GetRotation();
     Tap(CentreOf(inTray));
-    EXPECT_EQ(inTray.GetRotation(), static_cast<BlockRotation>((trayBefore + 1) % 4));
+    EXPECT_EQ(inTray.GetRotation(), TurnedClockwise(trayBefore, 1));
     Settle();
     Tap(CentreOf(piece));
     Tap(CentreOf(piece));
     Settle();
-    EXPECT_EQ(piece.GetRotation(), ROT_180);
+    EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_180);
     EXPECT_NEAR(piece.CurrentRotationInDeg(), 180.0f, 1e-3);
 }
 
@@ -149,7 +151,7 @@ protected:
 
 TEST_F(OnePieceRotationTest, TheTurnThatEndsAtZeroResolvesTheLevelInItsLastFrame) {
     Block_my& piece = Piece(0);
-    piece.SetRotation(ROT_270);
+    piece.SetRotation(BlockRotation::ROT_270);
     piece.MoveToBoard(&Cell({0, 0}), true, false);
     EXPECT_FALSE(GameRef().IsLevelResolved()) << "home, but still turned";
 
@@ -160,12 +162,12 @@ TEST_F(OnePieceRotationTest, TheTurnThatEndsAtZeroResolvesTheLevelInItsLastFrame
     EXPECT_FALSE(GameRef().IsLevelResolved());
     Frame(0.05f);  // 200 ms exactly
     EXPECT_TRUE(GameRef().IsLevelResolved());
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{LEVEL_RESOLVED}));
+    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{SOUND_NAME::LEVEL_RESOLVED}));
 }
 
 TEST_F(OnePieceRotationTest, AfterTheLevelEndsPendingTurnsAreDroppedOnePerFrame) {
     Block_my& piece = Piece(0);
-    piece.SetRotation(ROT_0);
+    piece.SetRotation(BlockRotation::ROT_0);
     piece.MoveToBoard(&Cell({0, 0}), true, false);
     ASSERT_TRUE(GameRef().IsLevelResolved());
     Pieces().SetAnyBlockWasBrabbed(false);
@@ -178,7 +180,7 @@ TEST_F(OnePieceRotationTest, AfterTheLevelEndsPendingTurnsAreDroppedOnePerFrame)
         EXPECT_EQ(piece.QueuedTurns(), left);
         EXPECT_FALSE(piece.IsTurning());
     }
-    EXPECT_EQ(piece.GetRotation(), ROT_0);
+    EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_0);
     EXPECT_FALSE(Pieces().AnyBlockWasBrabbed());
 }
 

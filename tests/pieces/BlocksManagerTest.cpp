@@ -48,7 +48,7 @@ TEST_F(BlocksManagerTest, PiecesComeColumnByColumnWithTheirCellsAndAllStartInThe
         EXPECT_EQ(piece.GetCorrectPosOnBoard(),
                   (Vector2{static_cast<float>(id / 3), static_cast<float>(id % 3)}));
         EXPECT_EQ(piece.TextureName(), BlocksManager::BlockTexturePath(0, 0, id / 3, id % 3));
-        EXPECT_EQ(piece.GetRotation(), ROT_0) << "no rotation in this level";
+        EXPECT_EQ(piece.GetRotation(), BlockRotation::ROT_0) << "no rotation in this level";
         ASSERT_NE(piece.PlaceOnBlockPanel(), nullptr);
         EXPECT_EQ(piece.PlaceOnBlockPanel()->GetBlock(), &piece);
         slots.insert(piece.PlaceOnBlockPanel());
@@ -62,24 +62,25 @@ TEST_F(BlocksManagerTest, PiecesComeColumnByColumnWithTheirCellsAndAllStartInThe
 TEST_F(BlocksManagerTest, RestoredBoardPiecesComeBackTurnedAndTheRestStaysInTheTray) {
     StartLevel();
     const std::vector<BlockPositionToSave> saved = {
-        {4, true, {2, 0}, ROT_180},  {0, false, {0, 0}, ROT_90},  // in the tray: nothing to do
-        {7, true, {0, 2}, ROT_0},                                 //
-        {42, true, {1, 1}, ROT_90},                               // no such piece
-        {1, true, {3, 0}, ROT_90},                                // a cell this board does not have
-        {2, true, {0.5f, 0}, ROT_0},                              // nor this
-        {3, true, {2, 0}, ROT_90},                                // a cell already taken by piece 4
+        {4, true, {2, 0}, BlockRotation::ROT_180},
+        {0, false, {0, 0}, BlockRotation::ROT_90},   // in the tray: nothing to do
+        {7, true, {0, 2}, BlockRotation::ROT_0},     //
+        {42, true, {1, 1}, BlockRotation::ROT_90},   // no such piece
+        {1, true, {3, 0}, BlockRotation::ROT_90},    // a cell this board does not have
+        {2, true, {0.5f, 0}, BlockRotation::ROT_0},  // nor this
+        {3, true, {2, 0}, BlockRotation::ROT_90},    // a cell already taken by piece 4
     };
     Pieces().RestoreBlocksPosition(saved);
 
     EXPECT_EQ(Cell({2, 0}).GetBlock(), &Piece(4));
     EXPECT_EQ(Piece(4).PlaceOnBlockOnBoard(), &Cell({2, 0}));
-    EXPECT_EQ(Piece(4).GetRotation(), ROT_180);
+    EXPECT_EQ(Piece(4).GetRotation(), BlockRotation::ROT_180);
     EXPECT_FALSE(Piece(4).IsTurning()) << "drawn turned at once";
     EXPECT_EQ(Piece(4).Position(), Cell({2, 0}).Position());
     EXPECT_EQ(Cell({0, 2}).GetBlock(), &Piece(7));
     for (int id : {0, 1, 2, 3, 5, 6, 8}) {
         EXPECT_NE(Piece(id).PlaceOnBlockPanel(), nullptr) << id;
-        EXPECT_EQ(Piece(id).GetRotation(), ROT_0) << id;
+        EXPECT_EQ(Piece(id).GetRotation(), BlockRotation::ROT_0) << id;
     }
     EXPECT_EQ(Cell({1, 1}).GetBlock(), nullptr);
     // The tray closed up at once: the seven pieces left fill its first seven slots.
@@ -93,7 +94,7 @@ TEST_F(BlocksManagerTest, RestoredBoardPiecesComeBackTurnedAndTheRestStaysInTheT
 
 TEST_F(BlocksManagerTest, SaveRecordsFollowThePiecesOrder) {
     StartLevel();
-    Piece(2).SetRotation(ROT_90);
+    Piece(2).SetRotation(BlockRotation::ROT_90);
     Piece(2).MoveToBoard(&Cell({1, 2}), true, false);
     const auto records = Pieces().GetBlocksPosition();
     ASSERT_EQ(records.size(), 9u);
@@ -101,14 +102,14 @@ TEST_F(BlocksManagerTest, SaveRecordsFollowThePiecesOrder) {
         EXPECT_EQ(records[k].blockId, static_cast<int>(k));
         EXPECT_EQ(records[k].isOnBoard, k == 2);
     }
-    EXPECT_EQ(records[2], (BlockPositionToSave{2, true, {1, 2}, ROT_90}));
-    EXPECT_EQ(records[5], (BlockPositionToSave{5, false, {0, 0}, ROT_0}));
+    EXPECT_EQ(records[2], (BlockPositionToSave{2, true, {1, 2}, BlockRotation::ROT_90}));
+    EXPECT_EQ(records[5], (BlockPositionToSave{5, false, {0, 0}, BlockRotation::ROT_0}));
 
     // During a turn the record already holds the rotation it ends at.
     Piece(2).RotateToLeft();
     Frame();
     ASSERT_TRUE(Piece(2).IsTurning());
-    EXPECT_EQ(Pieces().GetBlocksPosition()[2].rotation, ROT_0);
+    EXPECT_EQ(Pieces().GetBlocksPosition()[2].rotation, BlockRotation::ROT_0);
 }
 
 TEST_F(BlocksManagerTest, WhileAPieceIsHeldOnlyItSeesTheEventsAndTheReleaseReachesTheRest) {
@@ -121,15 +122,15 @@ TEST_F(BlocksManagerTest, WhileAPieceIsHeldOnlyItSeesTheEventsAndTheReleaseReach
     // b is selected first; a press on a unselects it.
     Tap(CentreOf(b));
     ASSERT_TRUE(b.IsMarked());
-    Send(PRESSED, CentreOf(a));
+    Send(MyTouchEventType::PRESSED, CentreOf(a));
     EXPECT_TRUE(a.IsHolded());
     EXPECT_FALSE(b.IsMarked());
     EXPECT_FALSE(b.IsHolded());
     // A drag over b moves a alone.
-    Send(DRAG, CentreOf(a) + Vector2{30, 0});
-    Send(DRAG, CentreOf(b));
+    Send(MyTouchEventType::DRAG, CentreOf(a) + Vector2{30, 0});
+    Send(MyTouchEventType::DRAG, CentreOf(b));
     EXPECT_EQ(b.Position(), Cell({1, 0}).Position());
-    Send(RELEASED, CentreOf(b));
+    Send(MyTouchEventType::RELEASED, CentreOf(b));
     // Dropped on b: the two exchange.
     EXPECT_EQ(a.PlaceOnBlockOnBoard(), &Cell({1, 0}));
     EXPECT_EQ(b.PlaceOnBlockOnBoard(), &Cell({0, 0}));
@@ -138,7 +139,7 @@ TEST_F(BlocksManagerTest, WhileAPieceIsHeldOnlyItSeesTheEventsAndTheReleaseReach
     // A release with nothing held still reaches the selected piece, which settles in its cell.
     Settle();
     a.SetPosition(a.Position() + Vector2{12, 7});
-    Send(RELEASED, {400, 700});
+    Send(MyTouchEventType::RELEASED, {400, 700});
     EXPECT_EQ(a.Position(), Cell({1, 0}).Position());
     EXPECT_EQ(a.PlaceOnBlockOnBoard(), &Cell({1, 0}));
 }
@@ -151,11 +152,11 @@ TEST_F(BlocksManagerTest, APressGoesToTheFirstPieceInCreationOrderUnderTheFinger
     early.MoveToBoard(&Cell({0, 0}), true, false);
     late.MoveToBoard(&Cell({1, 0}), true, false);
     late.SetPosition(early.Position() + Vector2{40, 0});
-    late.SetDrawPriority(ACTUAL_BLOCK_BGD);
-    Send(PRESSED, early.Position() + Vector2{100, 50});
+    late.SetDrawPriority(EDrawPriority::ACTUAL_BLOCK_BGD);
+    Send(MyTouchEventType::PRESSED, early.Position() + Vector2{100, 50});
     EXPECT_TRUE(early.IsHolded());
     EXPECT_FALSE(late.IsHolded());
-    Send(RELEASED, early.Position() + Vector2{100, 50});
+    Send(MyTouchEventType::RELEASED, early.Position() + Vector2{100, 50});
 }
 
 class RotationLevelPieces : public BlocksManagerTest {

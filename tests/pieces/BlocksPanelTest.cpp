@@ -122,13 +122,13 @@ TEST_F(BlocksPanelTest, TheFirstMovementOfAPressDecidesBetweenLiftAndScroll) {
         const Vector2 rest = piece.Position();
         // Below the row, in the band, there is no slot.
         const Vector2 press = c.fromPiece ? CentreOf(piece) : Vector2{100, 740};
-        Send(PRESSED, press);
-        Send(DRAG, press + c.move);
-        Send(DRAG, press + c.move + Vector2{0, 20});
+        Send(MyTouchEventType::PRESSED, press);
+        Send(MyTouchEventType::DRAG, press + c.move);
+        Send(MyTouchEventType::DRAG, press + c.move + Vector2{0, 20});
         EXPECT_EQ(piece.Position() != rest, c.lifted);
         EXPECT_EQ(Tray().LastClickWasFlick(), c.flick);
         EXPECT_FLOAT_EQ(Tray().FlickLength(), c.momentum);
-        Send(RELEASED, press + c.move);
+        Send(MyTouchEventType::RELEASED, press + c.move);
         EXPECT_TRUE(Pieces().AllowToMoveBlockFromBLockPanel()) << "a release in the band allows";
         Settle();
         // Nothing leaves the tray without reaching the board.
@@ -140,9 +140,9 @@ TEST_F(BlocksPanelTest, TheFirstMovementOfAPressDecidesBetweenLiftAndScroll) {
 TEST_F(BlocksPanelTest, AFlickGlidesOnAfterTheReleaseAndStopsBelowTwoPixelsOfMomentum) {
     Block_my& piece = PieceInSlot(1);
     const Vector2 press = CentreOf(piece);
-    Send(PRESSED, press);
-    Send(DRAG, press + Vector2{-100, 0});
-    Send(RELEASED, press + Vector2{-100, 0});
+    Send(MyTouchEventType::PRESSED, press);
+    Send(MyTouchEventType::DRAG, press + Vector2{-100, 0});
+    Send(MyTouchEventType::RELEASED, press + Vector2{-100, 0});
     ASSERT_FLOAT_EQ(Tray().FlickLength(), -100.0f);
 
     // Follows one piece around the ring, undoing the jumps the wrap-around makes.
@@ -156,9 +156,9 @@ TEST_F(BlocksPanelTest, AFlickGlidesOnAfterTheReleaseAndStopsBelowTwoPixelsOfMom
         ++frames;
         if (frames == 5) {
             // A press does not stop the glide.
-            Send(PRESSED, {100, 740});
+            Send(MyTouchEventType::PRESSED, {100, 740});
             EXPECT_TRUE(Tray().IsMoving());
-            Send(RELEASED, {100, 740});
+            Send(MyTouchEventType::RELEASED, {100, 740});
         }
     }
     // Every pixel the row moves uses up half a pixel of momentum: 2 × (100 − just under 2).
@@ -173,12 +173,12 @@ TEST_F(BlocksPanelTest, ScrollingWrapsSlotsRoundTheRingWithTheirPieces) {
         held[slot] = slot->GetBlock();
     }
     // Scroll far to the left, a finger's worth at a time.
-    Send(PRESSED, {450, 740});
+    Send(MyTouchEventType::PRESSED, {450, 740});
     for (int x = 430; x >= -400; x -= 20) {
-        Send(DRAG, {static_cast<float>(x), 740});
+        Send(MyTouchEventType::DRAG, {static_cast<float>(x), 740});
         Frame();
     }
-    Send(RELEASED, {-400, 740});
+    Send(MyTouchEventType::RELEASED, {-400, 740});
     Settle();
 
     const std::vector<float> xs = SlotXs();
@@ -208,12 +208,12 @@ TEST_F(BlocksPanelTest, OneLongFrameDuringAGlideKeepsTheRowOnScreen) {
         SCOPED_TRACE(seconds);
         // Two wide flicks to the left, then one long frame while the row still glides.
         for (int flick = 0; flick < 2; ++flick) {
-            Send(PRESSED, {470, 740});
+            Send(MyTouchEventType::PRESSED, {470, 740});
             for (int x = 450; x >= 130; x -= 20) {
-                Send(DRAG, {static_cast<float>(x), 740});
+                Send(MyTouchEventType::DRAG, {static_cast<float>(x), 740});
                 Frame();
             }
-            Send(RELEASED, {130, 740});
+            Send(MyTouchEventType::RELEASED, {130, 740});
         }
         ASSERT_TRUE(Tray().IsMoving());
         Frame(seconds);
@@ -270,11 +270,11 @@ TEST_F(BlocksPanelTest, PressingAGlidingPieceStopsItsSlotsGlideWhereItIs) {
     Frames(10);
     const Vector2 where = gliding.Position();
     ASSERT_NE(where, (slots[0]->Position() + Vector2{3, 3}));
-    Send(PRESSED, CentreOf(gliding));
+    Send(MyTouchEventType::PRESSED, CentreOf(gliding));
     Frame();
     EXPECT_FALSE(slots[0]->IsGliding());
     EXPECT_EQ(gliding.Position(), where);
-    Send(RELEASED, CentreOf(gliding));
+    Send(MyTouchEventType::RELEASED, CentreOf(gliding));
 }
 
 class NearlyEmptyTrayTest : public BlocksPanelTest {

@@ -102,7 +102,8 @@ protected:
         return board;
     }
 
-    Block_my* MakePiece(Board* board, Vector2 correct, BlockRotation rotation = ROT_0) {
+    Block_my* MakePiece(Board* board, Vector2 correct,
+                        BlockRotation rotation = BlockRotation::ROT_0) {
         return game->Create<Block_my>(board, 0, nullptr, "piece", correct, rotation, 100);
     }
 
@@ -174,12 +175,12 @@ TEST_F(BoardTest, SetBlockPlacesAtOnceOrStartsAGlide) {
     cell->SetBlock(piece, false);
     EXPECT_EQ(cell->GetBlock(), piece);
     EXPECT_EQ(piece->Position(), (Vector2{240, 0}));
-    EXPECT_EQ(piece->DrawPriority(), BLOCK_BGD);
+    EXPECT_EQ(piece->DrawPriority(), EDrawPriority::BLOCK_BGD);
 
     Board_PlaceOnBlock* other = board->GetPlaceOnBlock({0, 1});
     other->SetBlock(piece, true);
     EXPECT_EQ(piece->Position(), (Vector2{240, 0}));  // the glide has only begun
-    EXPECT_EQ(piece->DrawPriority(), BLOCK_SHADOW);
+    EXPECT_EQ(piece->DrawPriority(), EDrawPriority::BLOCK_SHADOW);
 
     other->SetBlock(nullptr, true);
     EXPECT_EQ(other->GetBlock(), nullptr);
@@ -208,12 +209,12 @@ TEST_F(BoardTest, LevelIsResolvedOnlyWhenEveryCellHoldsItsOwnPieceUnrotated) {
     // Home again, but one still turned.
     first->SetBlock(pieces[0], false);
     last->SetBlock(pieces[3], false);
-    pieces[3]->SetRotation(ROT_270);
+    pieces[3]->SetRotation(BlockRotation::ROT_270);
     board->CheckIfLevelIsResolved();
     EXPECT_FALSE(game->IsLevelResolved());
 
     // One cell empty.
-    pieces[3]->SetRotation(ROT_0);
+    pieces[3]->SetRotation(BlockRotation::ROT_0);
     last->SetBlock(nullptr, false);
     EXPECT_FALSE(last->IsOnCorrectPosAndRotOnBoard());
     board->CheckIfLevelIsResolved();
@@ -227,10 +228,11 @@ TEST_F(BoardTest, LevelIsResolvedOnlyWhenEveryCellHoldsItsOwnPieceUnrotated) {
 
 TEST_F(BoardTest, TouchesHaveNoEffect) {
     Board* board = MakeBoard(1, 100);
-    Block_my* piece = MakePiece(board, {0, 0}, ROT_90);
+    Block_my* piece = MakePiece(board, {0, 0}, BlockRotation::ROT_90);
     board->GetPlaceOnBlock({0, 0})->SetBlock(piece, false);
-    EXPECT_FALSE(board->onTouchEvent(PRESSED, {200, 50}));
-    EXPECT_FALSE(board->GetPlaceOnBlock({0, 0})->onTouchEvent(PRESSED, {200, 50}));
+    EXPECT_FALSE(board->onTouchEvent(MyTouchEventType::PRESSED, {200, 50}));
+    EXPECT_FALSE(
+        board->GetPlaceOnBlock({0, 0})->onTouchEvent(MyTouchEventType::PRESSED, {200, 50}));
     EXPECT_EQ(piece->Position(), (Vector2{190, 0}));
 }
 

@@ -2,12 +2,12 @@
 // piece is linked, and a glide into the tray lands on its slot wherever the row has moved.
 #include <gtest/gtest.h>
 
-#include "pieces/Board.h"
-#include "support/LevelFixture.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {
@@ -98,7 +98,7 @@ protected:
     LastTurnTest() : LevelFixture({test::TestLevel{3, true}}) {
         StartLevel();
         for (Block_my* piece : Pieces().Blocks()) {
-            piece->SetRotation(piece->GetId() == 0 ? ROT_270 : ROT_0);
+            piece->SetRotation(piece->GetId() == 0 ? BlockRotation::ROT_270 : BlockRotation::ROT_0);
             piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
                                false);
         }
@@ -109,9 +109,9 @@ TEST_F(LastTurnTest, APieceStillHeldWhenTheLevelEndsGoesToItsCell) {
     Block_my& held = Piece(4);
     Piece(0).RotateToRight();
     // Piece 4 is dragged off its cell while the last turn ends and resolves the level.
-    Send(PRESSED, CentreOf(held));
+    Send(MyTouchEventType::PRESSED, CentreOf(held));
     for (float dx : {20.0f, 40.0f, 60.0f}) {
-        Send(DRAG, CentreOf(held) + Vector2{dx, 0});
+        Send(MyTouchEventType::DRAG, CentreOf(held) + Vector2{dx, 0});
     }
     ASSERT_TRUE(held.IsDraged());
     Frames(20);

@@ -2,10 +2,12 @@
 // limited by the screen's height and the piece pictures are drawn larger than a block.
 #include <gtest/gtest.h>
 
-#include "pieces/Board.h"
-#include "support/LevelFixture.h"
+#include <nlohmann/json.hpp>
+
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/Board.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {
@@ -43,10 +45,10 @@ TEST_P(HitAreaTest, APressJustInsideAPieceTakesThatPieceAndTheStateShowsItsSquar
     right.MoveToBoard(BoardRef().GetPlaceOnBlock({1, 0}), true, false);
 
     const Vector2 insideRightsLeftEdge = right.Position() + Vector2{2, side / 2};
-    Send(PRESSED, insideRightsLeftEdge);
+    Send(MyTouchEventType::PRESSED, insideRightsLeftEdge);
     EXPECT_TRUE(right.IsHolded());
     EXPECT_FALSE(left.IsHolded());
-    Send(RELEASED, insideRightsLeftEdge);
+    Send(MyTouchEventType::RELEASED, insideRightsLeftEdge);
     // Just outside the drawn square's far corner nothing is hit.
     EXPECT_FALSE(left.IsFingerOnIt(left.Position() + Vector2{side + 1, side / 2}));
     EXPECT_TRUE(left.IsFingerOnIt(left.Position() + Vector2{side, side}));

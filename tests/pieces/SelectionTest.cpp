@@ -2,14 +2,14 @@
 // a second piece selected, so the exchange that follows gives the right result.
 #include <gtest/gtest.h>
 
-#include "pieces/Board.h"
 #include "items/Button.h"
-#include "support/LevelFixture.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
+#include "support/LevelFixture.h"
 
 namespace pellmark {
 namespace {
@@ -118,7 +118,8 @@ TEST_P(StrayTapTest, LeavesOneSelectionAndTheNextExchangeGivesTheTablesResult) {
     PlaceOnBlocksPanel* slot = dragged.PlaceOnBlockPanel();
     TakeSounds();
     DropOnCell(dragged.GetId(), cell);
-    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{PICK_UP_BLOCK, PUT_BLOCK}));
+    EXPECT_EQ(TakeSounds(),
+              (std::vector<SOUND_NAME>{SOUND_NAME::PICK_UP_BLOCK, SOUND_NAME::PUT_BLOCK}));
     EXPECT_EQ(dragged.PlaceOnBlockOnBoard(), BoardRef().GetPlaceOnBlock(cell));
     EXPECT_EQ(dragged.Position(), BoardRef().GetPlaceOnBlock(cell)->Position());
     EXPECT_EQ(a.PlaceOnBlockPanel(), slot);

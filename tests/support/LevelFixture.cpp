@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
@@ -97,9 +98,9 @@ void LevelFixture::Send(MyTouchEventType type, Vector2 pos) {
 
 void LevelFixture::Lift(Block_my& piece) {
     const Vector2 press = CentreOf(piece);
-    Send(PRESSED, press);
+    Send(MyTouchEventType::PRESSED, press);
     for (float up : {20.0f, 40.0f, 60.0f}) {
-        Send(DRAG, press - Vector2{0.0f, up});
+        Send(MyTouchEventType::DRAG, press - Vector2{0.0f, up});
     }
 }
 
@@ -108,9 +109,10 @@ void LevelFixture::LiftAndDrop(Block_my& piece, Vector2 to) {
     Lift(piece);
     const int steps = std::max(1, static_cast<int>(std::ceil((to - from).Length() / 20.0f)));
     for (int k = 1; k <= steps; ++k) {
-        Send(DRAG, from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+        Send(MyTouchEventType::DRAG,
+             from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
     }
-    Send(RELEASED, to);
+    Send(MyTouchEventType::RELEASED, to);
 }
 
 Board& LevelFixture::BoardRef() const {
@@ -172,23 +174,28 @@ void LevelFixture::Solve() {
         }
     }
     for (Block_my* piece : Pieces().Blocks()) {
-        for (int tries = 0;
-             tries < 8 && !GameRef().IsLevelResolved() && piece->GetRotation() != ROT_0; ++tries) {
+        for (int tries = 0; tries < 8 && !GameRef().IsLevelResolved() &&
+                            piece->GetRotation() != BlockRotation::ROT_0;
+             ++tries) {
             // Selected by a tap; its clockwise button then turns it.
-            Send(PRESSED, CentreOf(*piece));
-            Send(TAP, CentreOf(*piece));
-            Send(RELEASED, CentreOf(*piece));
+            Send(MyTouchEventType::PRESSED, CentreOf(*piece));
+            Send(MyTouchEventType::TAP, CentreOf(*piece));
+            Send(MyTouchEventType::RELEASED, CentreOf(*piece));
             Settle();
-            if (piece->GetRotation() == ROT_0) {
+            if (piece->GetRotation() == BlockRotation::ROT_0) {
                 break;
             }
             const Button& button = *Pieces().BorderForActiveBlock()->RotateRightButton();
             const Vector2 middle = button.Position() + Vector2{1, 1};
-            Send(PRESSED, middle);
-            Send(RELEASED, middle);
+            Send(MyTouchEventType::PRESSED, middle);
+            Send(MyTouchEventType::RELEASED, middle);
             Settle();
         }
     }
+}
+
+nlohmann::json LevelFixture::State() const {
+    return fake.engine.State();
 }
 
 std::vector<SOUND_NAME> LevelFixture::TakeSounds() const {

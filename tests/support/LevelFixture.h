@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "audio/SOUND_NAME.h"
@@ -70,7 +70,7 @@ protected:
     // and turns every turned one home with the clockwise button, until the level is resolved.
     void Solve();
 
-    nlohmann::json State() const { return fake.engine.State(); }
+    nlohmann::json State() const;
     // The effects played since the last call.
     std::vector<SOUND_NAME> TakeSounds() const;
     // The progress record as the game holds it.

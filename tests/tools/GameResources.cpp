@@ -37,8 +37,7 @@ std::string PieceKey(int levelIndex, int column, int row) {
 std::vector<std::string> AllVariantSongs() {
     FakePlatform fake;
     std::vector<std::string> songs;
-    for (auto app : {AppIdentifier::Moravel, AppIdentifier::Kestrin, AppIdentifier::Larvok,
-                     AppIdentifier::Ormund}) {
+    for (auto app : AppIdentifier::kApps) {
         fake.app.appId = AppIdentifier::Identifier(app);
         for (const auto& song : AppIdentifier::SongsList()) {
             if (std::find(songs.begin(), songs.end(), song) == songs.end()) {

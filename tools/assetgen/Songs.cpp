@@ -355,8 +355,7 @@ private:
 std::vector<std::string> AllSongPaths() {
     using pellmark::AppIdentifier;
     std::vector<std::string> paths;
-    for (auto app : {AppIdentifier::Moravel, AppIdentifier::Kestrin, AppIdentifier::Larvok,
-                     AppIdentifier::Ormund}) {
+    for (auto app : AppIdentifier::kApps) {
         const FixedIdentifier id(AppIdentifier::Identifier(app));
         AppIdentifier::Bind(&id);
         for (const auto& song : AppIdentifier::SongsList()) {
