@@ -35,7 +35,7 @@ list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/Fil
 file(GLOB PELLMARK_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 # The window loop, the headless runs and their screenshots are the desktop's.
 list(FILTER PELLMARK_SDL_SOURCES EXCLUDE REGEX
-  "/(WindowedRun|HeadlessRun|OffscreenCanvas|ScreenshotPng|AssetsRoot)\\.cpp$")
+  "/(WindowedRun|HeadlessRun|OffscreenCanvas|ScreenshotPng|PngFile|AssetsRoot)\\.cpp$")
 file(GLOB PELLMARK_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp app/web/*.cpp)
 list(APPEND PELLMARK_WEB_SOURCES app/GameScenes.cpp)
 

@@ -1,8 +1,7 @@
-// AssetTree: file writers for PNG (SDL_image), WAV (by hand) and Ogg Vorbis (libvorbisenc).
+// AssetTree: file writers for PNG (the game's libpng writer), WAV (by hand) and Ogg Vorbis
+// (libvorbisenc).
 #include "AssetTree.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -11,6 +10,9 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/sdl/PngFile.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
@@ -80,18 +82,14 @@ void AssetTree::Png(const std::string& key, const Canvas& picture) {
             }
         }
     }
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), opaque ? 24 : 32,
-                                       opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) {
-        throw std::runtime_error("cannot create a surface for " + key + ": " + SDL_GetError());
-    }
-    auto* bytes = static_cast<std::uint8_t*>(s->pixels);
+    const int channels = opaque ? 3 : 4;
+    const size_t pitch = static_cast<size_t>(picture.Width()) * channels;
+    std::vector<std::uint8_t> bytes(pitch * static_cast<size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) {
-        std::uint8_t* row = bytes + static_cast<size_t>(y) * s->pitch;
+        std::uint8_t* row = bytes.data() + static_cast<size_t>(y) * pitch;
         for (int x = 0; x < picture.Width(); ++x) {
             const Color c = picture.Get(x, y);
-            std::uint8_t* p = row + x * (opaque ? 3 : 4);
+            std::uint8_t* p = row + x * channels;
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
             p[2] = Byte(c.b);
@@ -100,10 +98,9 @@ void AssetTree::Png(const std::string& key, const Canvas& picture) {
             }
         }
     }
-    const int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        throw std::runtime_error("cannot save " + path.string() + ": " + IMG_GetError());
+    if (!pellmark::sdl::WritePng(path.string(), picture.Width(), picture.Height(), !opaque,
+                                 bytes.data(), pitch, pellmark::sdl::PngUse::ShippedPicture)) {
+        throw std::runtime_error("cannot save " + path.string());
     }
 }
 
