@@ -197,12 +197,12 @@ void PaintNightWaves(Painter& p, Rng& rng) {
         const float phase = rng.Range(0, 6.28f);
         const Color body = Mix(H(0x2f6aa0), H(0x102b55), t * 0.8f).Shade(rng.Range(-0.06f, 0.06f));
         const Color foam = Mix(H(0xb4cdea), H(0xeaf4ff), t);
-        auto crest = [=, &swell](float x) {
+        const auto crest = p.Columns([=, &swell](float x) {
             const float s =
                 std::sin(x / len * 2 * kPi + phase + 0.8f * swell.At(x * 0.01f, row * 3.1f));
             const float height = amp * (0.65f + 0.35f * swell.At(x * 0.006f + 40, row * 1.7f));
             return base - height * std::pow(0.5f + 0.5f * s, 2.6f);
-        };
+        });
         p.Fill(
             p.All(), sd::Below(crest),
             Gradient({body.Shade(0.22f), body, body.Shade(-0.15f)}, 0, base - amp, 0, base + 50));
@@ -420,12 +420,13 @@ void PaintRibbons(Painter& p, Rng& rng) {
         const float twist = rng.Range(0.006f, 0.011f), tphase = rng.Range(0, 6.28f);
         const float width = rng.Range(30, 42);
         const float tiltY = rng.Range(-0.25f, 0.25f);
-        auto centre = [=](float x) {
+        const auto centre = p.Columns([=](float x) {
             return base + amp * std::sin(x * freq + phase) + tiltY * (x - 240);
-        };
-        auto half = [=](float x) {
+        });
+        const auto half = p.Columns([=](float x) {
             return width * (0.25f + 0.75f * std::abs(std::cos(x * twist + tphase)));
-        };
+        });
+        const auto facing = p.Columns([=](float x) { return std::cos(x * twist + tphase); });
         const Color c = colors[r];
         // A soft shadow below the ribbon, then the ribbon shaded by how much it faces the light.
         p.Fill(
@@ -434,7 +435,7 @@ void PaintRibbons(Painter& p, Rng& rng) {
         p.Fill(
             p.All(), [=](float x, float y) { return std::abs(y - centre(x)) - half(x); },
             [=](float x, float y) {
-                const float face = std::cos(x * twist + tphase);
+                const float face = facing(x);
                 const float across = (y - centre(x)) / std::max(1.0f, half(x));
                 Color col = c.Shade(0.25f * face - 0.2f * across * (face > 0 ? 1 : -1));
                 return col.Shade(0.3f *
