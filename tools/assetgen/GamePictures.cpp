@@ -7,6 +7,7 @@
 #include "Filters.h"
 #include "Levels.h"
 #include "Noise.h"
+#include "Parallel.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -209,11 +210,15 @@ Canvas IconLabelButton(TextPainter& text, const ButtonLook& look, int w, bool pr
 
 }  // namespace
 
-void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d) {
+void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d, int threads) {
+    // Gathered first, then painted and written on the threads.
+    JobList jobs;
     auto put = [&](const char* key, auto make) {
         if (tree.Wants(key)) {
-            const Canvas picture = make();
-            tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+            jobs.Add([&tree, key, make] {
+                const Canvas picture = make();
+                tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+            });
         }
     };
     put(Textures::BoardBgd, [&] { return Backdrop(480, 800, d); });
@@ -259,6 +264,7 @@ void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d) {
     put(Textures::RateTheApp_BtnDontRate_Pressed, [&] {
         return IconLabelButton(text, TealButton(), kNarrowButtonWidth, true, "Later", later, d);
     });
+    jobs.Run(threads);
 }
 
 }  // namespace assetgen

@@ -849,8 +849,8 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     // Dunes: each crest lit on the side that faces the moon, shaded on the other.
     const Color sand[3] = {H(0x9a5a5a), H(0xc27a5a), H(0xe0a070)};
     for (int d = 0; d < 3; ++d) {
-        const auto crest = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 300 + d * 60.0f, 30 - d * 4.0f,
-                          0.006f + d * 0.002f, 2));
+        const auto crest = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 300 + d * 60.0f,
+                                           30 - d * 4.0f, 0.006f + d * 0.002f, 2));
         const Color c = sand[d];
         p.Fill(p.All(), sd::Below(crest), [=](float x, float y) {
             const float slope = (crest(x + 2) - crest(x - 2)) / 4;
@@ -942,9 +942,8 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         H(0xf07ac0, 0.22f), 12);
     // Far mountains, peaks lit from the moon's side and rock showing through on the steep faces.
     const Noise peaks(static_cast<std::uint32_t>(rng.Next()));
-    const auto far = p.Columns([&](float x) {
-        return 250 - 110 * (1 - std::abs(peaks.Fractal(x * 0.006f, 0.7f, 3)));
-    });
+    const auto far = p.Columns(
+        [&](float x) { return 250 - 110 * (1 - std::abs(peaks.Fractal(x * 0.006f, 0.7f, 3))); });
     const Noise rock(static_cast<std::uint32_t>(rng.Next()));
     Ground(p, far, [&](float x, float y) {
         // Soft patches of light and shade on the snow fields.

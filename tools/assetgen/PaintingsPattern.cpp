@@ -420,9 +420,8 @@ void PaintRibbons(Painter& p, Rng& rng) {
         const float twist = rng.Range(0.006f, 0.011f), tphase = rng.Range(0, 6.28f);
         const float width = rng.Range(30, 42);
         const float tiltY = rng.Range(-0.25f, 0.25f);
-        const auto centre = p.Columns([=](float x) {
-            return base + amp * std::sin(x * freq + phase) + tiltY * (x - 240);
-        });
+        const auto centre = p.Columns(
+            [=](float x) { return base + amp * std::sin(x * freq + phase) + tiltY * (x - 240); });
         const auto half = p.Columns([=](float x) {
             return width * (0.25f + 0.75f * std::abs(std::cos(x * twist + tphase)));
         });
