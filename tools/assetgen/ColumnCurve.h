@@ -13,33 +13,36 @@ class ColumnCurve {
 public:
     // columns pixels across, unit pixels to a design pixel: the x of column px is the painter's
     // (px + 0.5) / unit, worked out the same way so that the stored value is exactly f's.
-    ColumnCurve(int columns, float unit, F f)
-        : m_f(std::move(f)), m_unit(unit), m_limit(columns / unit) {
-        auto values = std::make_shared<std::vector<float>>(static_cast<size_t>(columns));
+    ColumnCurve(int columns, float unit, F f) : m_f(std::move(f)), m_unit(unit) {
+        auto samples = std::make_shared<std::vector<Sample>>(static_cast<size_t>(columns));
         for (int px = 0; px < columns; ++px) {
-            (*values)[px] = m_f((px + 0.5f) / m_unit);
+            const float x = (px + 0.5f) / m_unit;
+            (*samples)[px] = {x, m_f(x)};
         }
-        m_values = std::move(values);
+        m_samples = std::move(samples);
     }
 
     // f(x): the stored value where x is a column's own x, else f itself (between columns, or
     // outside the canvas), so that the answer never depends on the cache.
     float operator()(float x) const {
-        if (x >= 0.0f && x < m_limit) {
-            const int px = static_cast<int>(x * m_unit);
-            if (px < static_cast<int>(m_values->size()) && (px + 0.5f) / m_unit == x) {
-                return (*m_values)[px];
+        const float column = x * m_unit;
+        if (column >= 0.0f && column < static_cast<float>(m_samples->size())) {
+            const Sample& s = (*m_samples)[static_cast<size_t>(column)];
+            if (s.x == x) {
+                return s.y;
             }
         }
         return m_f(x);
     }
 
 private:
+    struct Sample {
+        float x, y;
+    };
     F m_f;
     float m_unit;
-    float m_limit;
     // Shared, so that the shapes and paints that capture the curve by value copy it cheaply.
-    std::shared_ptr<const std::vector<float>> m_values;
+    std::shared_ptr<const std::vector<Sample>> m_samples;
 };
 
 }  // namespace assetgen

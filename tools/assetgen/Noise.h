@@ -14,7 +14,6 @@ public:
     float Fractal(float x, float y, int octaves) const;
 
 private:
-    float Gradient(int ix, int iy, float dx, float dy) const;
     std::uint32_t m_seed;
 };
 

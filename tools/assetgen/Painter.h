@@ -38,6 +38,11 @@ public:
     ColumnCurve<F> Columns(F f) const {
         return ColumnCurve<F>(m_canvas.Width(), m_unit, std::move(f));
     }
+    // A curve already kept per column stays as it is.
+    template <class F>
+    ColumnCurve<F> Columns(ColumnCurve<F> curve) const {
+        return curve;
+    }
 
     // Fills where sdf(x, y) < 0. paint is a Color or a function (x, y) -> Color. softness widens
     // the edge (design pixels) for blurred shapes such as glows and shadows.
