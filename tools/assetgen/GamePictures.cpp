@@ -22,12 +22,14 @@ Canvas Backdrop(int w, int h, float d) {
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x3a3046), Color::Hex(0x2a2333), Color::Hex(0x1d1824)}, 0, 0, 0,
                        static_cast<float>(h)));
-    const Noise threads(41), blotch(42);
+    const Noise threads(41), blotchNoise(42);
+    // The warp and the weft sample the same noise in cells of their own.
+    Noise::Walker warpThreads(threads), weftThreads(threads), blotch(blotchNoise);
     c.MapColor([&](int px, int py, Color col) {
         // The weave is laid out in design pixels, the same at every density.
         const float x = px / d, y = py / d;
-        const float warp = 0.5f + 0.5f * threads.At(x * 0.9f, y * 0.05f);
-        const float weft = 0.5f + 0.5f * threads.At(x * 0.05f + 50, y * 0.9f);
+        const float warp = 0.5f + 0.5f * warpThreads.At(x * 0.9f, y * 0.05f);
+        const float weft = 0.5f + 0.5f * weftThreads.At(x * 0.05f + 50, y * 0.9f);
         const float cloud = blotch.Fractal(x * 0.006f, y * 0.006f, 4);
         return col.Shade(0.05f * (warp + weft - 1.0f) + 0.06f * cloud);
     });

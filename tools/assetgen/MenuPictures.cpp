@@ -27,7 +27,8 @@ Canvas Wall(float d = 1.0f) {
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x463954), Color::Hex(0x2f273a), Color::Hex(0x1e1926)}, 0, 0, 0,
                        kBackgroundHeight));
-    const Noise cloud(71), fine(72);
+    const Noise cloudNoise(71), fineNoise(72);
+    Noise::Walker cloud(cloudNoise), fine(fineNoise);
     c.MapColor([&](int px, int py, Color col) {
         // The cloud is laid out in design pixels, the same at every density.
         const float x = px / d, y = py / d;

@@ -19,7 +19,8 @@ void FinishPainting(Painter& p, std::uint32_t seed, float brushAmount, float bru
     // An uneven wash of light and of warm and cool tints over the whole picture, as a painter's
     // layers never lie quite even; it also keeps large calm areas from looking the same
     // everywhere.
-    const Noise light(seed + 2), tint(seed + 3);
+    const Noise lightNoise(seed + 2), tintNoise(seed + 3);
+    Noise::Walker light(lightNoise), tint(tintNoise);
     const float u = p.Unit();
     p.Target().MapColor([&](int x, int y, Color c) {
         const float fx = x / u / 150.0f, fy = y / u / 150.0f;
@@ -201,15 +202,16 @@ void PaintMountainLake(Painter& p, Rng& rng) {
         const auto ridge = p.Columns([=](float x) {
             return base - amp * (1 - std::abs(n.Fractal(x * freq, 2.5f, 4))) * 1.2f;
         });
-        p.Fill(p.All(), sd::Below(ridge), [=, &snow](float x, float y) {
+        Noise::Walker caps(snow), light(n);
+        p.Fill(p.All(), sd::Below(ridge), [=, &caps, &light](float x, float y) {
             // Caps of snow on the peaks that rise above the snow line, deeper on the higher ones;
             // the light falls on the faces in soft patches.
             const float top = ridge(x);
             const float cap =
-                std::max(0.0f, snowLine - top) * 0.7f + 10 * snow.Fractal(x * 0.03f, y * 0.03f, 3);
+                std::max(0.0f, snowLine - top) * 0.7f + 10 * caps.Fractal(x * 0.03f, y * 0.03f, 3);
             const float h = top + cap;
             const float lit =
-                std::clamp(0.5f + 0.6f * n.Fractal(x * 0.02f, y * 0.03f, 3), 0.0f, 1.0f);
+                std::clamp(0.5f + 0.6f * light.Fractal(x * 0.02f, y * 0.03f, 3), 0.0f, 1.0f);
             Color col =
                 y < h ? Mix(H(0xf4f6fb), H(0xaab6d0), 1 - lit) : rock.Shade(0.25f * (lit - 0.5f));
             return Mix(col, H(0xa9c1dc), std::clamp((y - ridge(x)) / 400, 0.0f, 0.2f));
@@ -945,12 +947,13 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     const auto far = p.Columns(
         [&](float x) { return 250 - 110 * (1 - std::abs(peaks.Fractal(x * 0.006f, 0.7f, 3))); });
     const Noise rock(static_cast<std::uint32_t>(rng.Next()));
+    Noise::Walker light(peaks), rocks(rock);
     Ground(p, far, [&](float x, float y) {
         // Soft patches of light and shade on the snow fields.
-        const float lit = peaks.Fractal(x * 0.015f + 9, y * 0.02f, 3);
+        const float lit = light.Fractal(x * 0.015f + 9, y * 0.02f, 3);
         const Color snowy = Mix(H(0xe8ecf8), H(0x8a94c0), std::clamp((y - 150) / 110, 0.0f, 1.0f))
                                 .Shade(0.12f * lit);
-        const float r = rock.Fractal(x * 0.02f, y * 0.04f, 3);
+        const float r = rocks.Fractal(x * 0.02f, y * 0.04f, 3);
         return r > 0.15f ? Mix(snowy, H(0x4a4a6a), std::clamp((r - 0.15f) * 4, 0.0f, 0.8f)) : snowy;
     });
     for (int i = 0; i < 9; ++i) {

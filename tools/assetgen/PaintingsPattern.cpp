@@ -352,10 +352,11 @@ void PaintStillLifePears(Painter& p, Rng& rng) {
     p.Line(262, 130, 262, 116, 2, H(0x2a2a2a));
     p.Line(262, 130, 272, 134, 2, H(0x2a2a2a));
     // The table: dark wood in perspective, a cream cloth over its left part.
+    Noise::Walker grainWalk(wood);
     p.Fill(
         p.All(), [](float, float y) { return 300 - y; },
         [&](float x, float y) {
-            const float grain = wood.Fractal(x * 0.004f, y * 0.08f, 4);
+            const float grain = grainWalk.Fractal(x * 0.004f, y * 0.08f, 4);
             return Mix(H(0x6b4124), H(0x3a2112), 0.5f + 0.6f * grain)
                 .Shade(-0.25f * (y - 300) / 180);
         });
@@ -577,9 +578,10 @@ void PaintStainedGlass(Painter& p, Rng& rng) {
 void PaintKoiPond(Painter& p, Rng& rng) {
     const Noise water(rng.Next());
     // The sky's light on the water, brightest at the upper left.
+    Noise::Walker ripples(water), caustics(water);
     p.FillAll([&](float x, float y) {
-        const float n = water.Fractal(x * 0.01f, y * 0.01f, 4);
-        const float caustic = std::pow(std::abs(water.At(x * 0.04f + 7, y * 0.04f)), 0.3f);
+        const float n = ripples.Fractal(x * 0.01f, y * 0.01f, 4);
+        const float caustic = std::pow(std::abs(caustics.At(x * 0.04f + 7, y * 0.04f)), 0.3f);
         const float sky = std::clamp(1 - (x + y) / 700, 0.0f, 1.0f);
         return Mix(Mix(H(0x0c3540), H(0x1f6e6a), 0.5f + 0.5f * n), H(0x6ab0b8), sky * 0.5f)
             .Shade(0.12f * (1 - caustic));
