@@ -58,7 +58,13 @@ std::vector<std::string> AssetTree::Written() const {
 namespace {
 
 std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    // lround of a value in [0, 255]: adding the half in double is exact, so this rounds alike,
+    // without the library call for every channel of every pixel.
+    const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(scaled >= 0.0f)) {
+        return 0;  // not a number, as lround gave
+    }
+    return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
 }
 
 void WriteAll(const fs::path& path, const std::string& bytes) {

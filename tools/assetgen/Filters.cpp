@@ -102,7 +102,8 @@ void Grain(Canvas& c, std::uint32_t seed, float amount) {
 }
 
 void BrushTexture(Canvas& c, std::uint32_t seed, float amount, float scale, float angle) {
-    const Noise noise(seed);
+    const Noise marks(seed);
+    Noise::Walker noise(marks);
     scale *= c.Density();
     const float ca = std::cos(angle), sa = std::sin(angle);
     for (int y = 0; y < c.Height(); ++y) {

@@ -7,6 +7,7 @@
 #include "Filters.h"
 #include "Levels.h"
 #include "Noise.h"
+#include "Parallel.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -21,12 +22,14 @@ Canvas Backdrop(int w, int h, float d) {
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x3a3046), Color::Hex(0x2a2333), Color::Hex(0x1d1824)}, 0, 0, 0,
                        static_cast<float>(h)));
-    const Noise threads(41), blotch(42);
+    const Noise threads(41), blotchNoise(42);
+    // The warp and the weft sample the same noise in cells of their own.
+    Noise::Walker warpThreads(threads), weftThreads(threads), blotch(blotchNoise);
     c.MapColor([&](int px, int py, Color col) {
         // The weave is laid out in design pixels, the same at every density.
         const float x = px / d, y = py / d;
-        const float warp = 0.5f + 0.5f * threads.At(x * 0.9f, y * 0.05f);
-        const float weft = 0.5f + 0.5f * threads.At(x * 0.05f + 50, y * 0.9f);
+        const float warp = 0.5f + 0.5f * warpThreads.At(x * 0.9f, y * 0.05f);
+        const float weft = 0.5f + 0.5f * weftThreads.At(x * 0.05f + 50, y * 0.9f);
         const float cloud = blotch.Fractal(x * 0.006f, y * 0.006f, 4);
         return col.Shade(0.05f * (warp + weft - 1.0f) + 0.06f * cloud);
     });
@@ -209,11 +212,15 @@ Canvas IconLabelButton(TextPainter& text, const ButtonLook& look, int w, bool pr
 
 }  // namespace
 
-void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d) {
+void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d, int threads) {
+    // Gathered first, then painted and written on the threads.
+    JobList jobs;
     auto put = [&](const char* key, auto make) {
         if (tree.Wants(key)) {
-            const Canvas picture = make();
-            tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+            jobs.Add([&tree, key, make] {
+                const Canvas picture = make();
+                tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+            });
         }
     };
     put(Textures::BoardBgd, [&] { return Backdrop(480, 800, d); });
@@ -259,6 +266,7 @@ void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d) {
     put(Textures::RateTheApp_BtnDontRate_Pressed, [&] {
         return IconLabelButton(text, TealButton(), kNarrowButtonWidth, true, "Later", later, d);
     });
+    jobs.Run(threads);
 }
 
 }  // namespace assetgen

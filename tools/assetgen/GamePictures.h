@@ -24,8 +24,9 @@ constexpr int kNarrowButtonWidth = 160;
 constexpr int kPanelButtonHeight = 90;
 }  // namespace game_size
 
-// The game scene's interface pictures, drawn at the given density; each is written with its size
-// at 1× for a denser set's manifest.
-void GenerateGamePictures(AssetTree& tree, TextPainter& text, float density = 1.0f);
+// The game scene's interface pictures, drawn at the given density on that many threads; each is
+// written with its size at 1× for a denser set's manifest.
+void GenerateGamePictures(AssetTree& tree, TextPainter& text, float density = 1.0f,
+                          int threads = 1);
 
 }  // namespace assetgen

@@ -116,24 +116,19 @@ Canvas PaintLevel(const LevelSpec& level, int index, float density) {
 
 void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
                            int threads, float density) {
-    // Paint in parallel; SDL_ttf is not thread-safe, so the menu pictures, which carry text, are
-    // drawn afterwards on this thread.
-    std::vector<Canvas> small(levels.size());
+    // Each level on a thread of its own, from the painting to its carousel pictures.
     ParallelFor(levels.size(), threads, [&](size_t i) {
-        small[i] = GenerateGamePictures(tree, levels[i], static_cast<int>(i), density);
-    });
-    for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
+        const Canvas small = GenerateGamePictures(tree, levels[i], index, density);
         if (tree.Wants(MenuKey(index, "_stucked"))) {
-            tree.Png(MenuKey(index, "_stucked"),
-                     Scrambled(small[i], levels[i], index, text, density), kCarouselPicture,
-                     kCarouselPicture);
-        }
-        if (tree.Wants(MenuKey(index, "_resolved"))) {
-            tree.Png(MenuKey(index, "_resolved"), Resolved(small[i], levels[i], text, density),
+            tree.Png(MenuKey(index, "_stucked"), Scrambled(small, levels[i], index, text, density),
                      kCarouselPicture, kCarouselPicture);
         }
-    }
+        if (tree.Wants(MenuKey(index, "_resolved"))) {
+            tree.Png(MenuKey(index, "_resolved"), Resolved(small, levels[i], text, density),
+                     kCarouselPicture, kCarouselPicture);
+        }
+    });
 }
 
 }  // namespace assetgen

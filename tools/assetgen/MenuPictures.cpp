@@ -2,11 +2,13 @@
 #include "MenuPictures.h"
 
 #include <cmath>
+#include <mutex>
 #include <string>
 
 #include "Filters.h"
 #include "LevelPictures.h"
 #include "Noise.h"
+#include "Parallel.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -25,7 +27,8 @@ Canvas Wall(float d = 1.0f) {
     Painter p(c);
     p.FillAll(Gradient({Color::Hex(0x463954), Color::Hex(0x2f273a), Color::Hex(0x1e1926)}, 0, 0, 0,
                        kBackgroundHeight));
-    const Noise cloud(71), fine(72);
+    const Noise cloudNoise(71), fineNoise(72);
+    Noise::Walker cloud(cloudNoise), fine(fineNoise);
     c.MapColor([&](int px, int py, Color col) {
         // The cloud is laid out in design pixels, the same at every density.
         const float x = px / d, y = py / d;
@@ -306,11 +309,15 @@ Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting, 
 }  // namespace
 
 void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
-                          float d) {
+                          float d, int threads) {
+    // Gathered first, then painted and written on the threads.
+    JobList jobs;
     auto put = [&](const std::string& key, auto make) {
         if (tree.Wants(key)) {
-            const Canvas picture = make();
-            tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+            jobs.Add([&tree, key, make] {
+                const Canvas picture = make();
+                tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+            });
         }
     };
     put(kMain + "play_puszczony", [&] { return PlayButton(text, false, d); });
@@ -332,7 +339,7 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
 
     put(kLevels + "bgd", [&] { return LevelsBackground(text, d); });
     for (const char* kind : {"unactive", "resolved", "unresolved"}) {
-        put(kLevels + "LevelsBtns/btn_" + kind, [&] { return LevelButton(kind, d); });
+        put(kLevels + "LevelsBtns/btn_" + kind, [&, kind] { return LevelButton(kind, d); });
     }
     put(kPictures + "level_locked", [&] { return LockedPicture(text, d); });
     put(kPictures + "level_unactive", [&] { return ComingSoonPicture(text, d); });
@@ -341,13 +348,20 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
     put(kPictures + "picture_shining_resolved", [&] { return ResolvedShine(d); });
     // The paintings on the splash, the gallery wall and the cards. None is shown wider than 300
     // design pixels, so a denser set paints them at that width (at 1× they stay as they were).
+    // Each is painted once, by the first picture that asks for it.
     auto pixels = [d](int design) { return static_cast<int>(std::lround(design * d)); };
-    auto painting = [&](int level) {
-        if (d == 1.0f) {
-            return PaintLevel(levels[level], level).Resized(480, 480);
-        }
-        return PaintLevel(levels[level], level, d * 300 / kDesignWidth)
-            .Resized(pixels(300), pixels(300));
+    std::vector<std::once_flag> painted(levels.size());
+    std::vector<Canvas> paintings(levels.size());
+    auto painting = [&](int level) -> const Canvas& {
+        std::call_once(painted[level], [&] {
+            if (d == 1.0f) {
+                paintings[level] = PaintLevel(levels[level], level).Resized(480, 480);
+            } else {
+                paintings[level] = PaintLevel(levels[level], level, d * 300 / kDesignWidth)
+                                       .Resized(pixels(300), pixels(300));
+            }
+        });
+        return paintings[level];
     };
     auto smaller = [&](const Canvas& picture, int side) {
         return picture.Resized(pixels(side), pixels(side));
@@ -372,7 +386,7 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
     };
     for (int i = 0; i < 8; ++i) {
         put(kOther + std::to_string(i + 1),
-            [&] { return PromoCard(text, promos[i], painting(promos[i].level), d); });
+            [&, i] { return PromoCard(text, promos[i], painting(promos[i].level), d); });
     }
     put(kOther + "BtnGetNow_puszczony", [&] {
         return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), false, "Get it now",
@@ -382,6 +396,7 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
         return LabelButton(text, kGetNowWidth, kGetNowHeight, CoralButton(), true, "Get it now", 26,
                            d);
     });
+    jobs.Run(threads);
 }
 
 Canvas AppIcon(TextPainter& text) {

@@ -26,10 +26,10 @@ constexpr int kGetNowWidth = 240;
 constexpr int kGetNowHeight = 70;
 }  // namespace menu_size
 
-// Every menu picture drawn at the density, each written with its 1× size for a denser set's
-// manifest.
+// Every menu picture drawn at the density on that many threads, each written with its 1× size for
+// a denser set's manifest.
 void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
-                          float density = 1.0f);
+                          float density = 1.0f, int threads = 1);
 
 // A 256 × 256 application icon (not a game resource).
 Canvas AppIcon(TextPainter& text);

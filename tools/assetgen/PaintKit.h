@@ -28,7 +28,7 @@ private:
 // Fills the ground below a ridge (any curve y = f(x)) with a paint.
 template <class Curve, class Paint>
 void Ground(Painter& p, const Curve& ridge, const Paint& paint) {
-    p.Fill(p.All(), sd::Below(ridge), paint);
+    p.Fill(p.All(), sd::Below(p.Columns(ridge)), paint);
 }
 
 // A round-crowned tree standing on (x, groundY).

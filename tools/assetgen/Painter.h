@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
+#include "ColumnCurve.h"
 #include "Shapes.h"
 
 namespace assetgen {
@@ -30,6 +32,17 @@ public:
     float Width() const { return m_canvas.Width() / m_unit; }
     float Height() const { return m_canvas.Height() / m_unit; }
     Bounds All() const { return {0, 0, Width(), Height()}; }
+    // The curve y = f(x) worked out once per pixel column, for the shapes and paints that ask it
+    // at every pixel.
+    template <class F>
+    ColumnCurve<F> Columns(F f) const {
+        return ColumnCurve<F>(m_canvas.Width(), m_unit, std::move(f));
+    }
+    // A curve already kept per column stays as it is.
+    template <class F>
+    ColumnCurve<F> Columns(ColumnCurve<F> curve) const {
+        return curve;
+    }
 
     // Fills where sdf(x, y) < 0. paint is a Color or a function (x, y) -> Color. softness widens
     // the edge (design pixels) for blurred shapes such as glows and shadows.

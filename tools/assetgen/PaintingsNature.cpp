@@ -19,7 +19,8 @@ void FinishPainting(Painter& p, std::uint32_t seed, float brushAmount, float bru
     // An uneven wash of light and of warm and cool tints over the whole picture, as a painter's
     // layers never lie quite even; it also keeps large calm areas from looking the same
     // everywhere.
-    const Noise light(seed + 2), tint(seed + 3);
+    const Noise lightNoise(seed + 2), tintNoise(seed + 3);
+    Noise::Walker light(lightNoise), tint(tintNoise);
     const float u = p.Unit();
     p.Target().MapColor([&](int x, int y, Color c) {
         const float fx = x / u / 150.0f, fy = y / u / 150.0f;
@@ -45,9 +46,9 @@ void PaintEveningHills(Painter& p, Rng& rng) {
     p.Circle(322, 252, 44, H(0xfff3c8));
     CloudStreaks(p, rng, 4, 215, 245, H(0xe9777a, 0.6f));
 
-    const Ridge far(rng.Next(), 285, 28, 0.006f);
+    const auto far = p.Columns(Ridge(rng.Next(), 285, 28, 0.006f));
     Ground(p, far, Gradient({H(0x8a6a9c), H(0x5c4a78)}, 0, 250, 0, 360));
-    const Ridge mid(rng.Next(), 330, 34, 0.009f);
+    const auto mid = p.Columns(Ridge(rng.Next(), 330, 34, 0.009f));
     Ground(p, mid, Gradient({H(0x7b3f63), H(0x4b2b4f)}, 0, 290, 0, 420));
     // Cypresses and round trees along the middle ridge.
     for (float x = 30; x < 470; x += rng.Range(38, 70)) {
@@ -58,7 +59,7 @@ void PaintEveningHills(Painter& p, Rng& rng) {
             RoundTree(p, rng, x, gy, rng.Range(16, 24), H(0x3a2446), H(0x24172c));
         }
     }
-    const Ridge nearR(rng.Next(), 390, 26, 0.005f);
+    const auto nearR = p.Columns(Ridge(rng.Next(), 390, 26, 0.005f));
     // A ploughed field in perspective, furrows running to a point on the horizon.
     const Color furrowA = H(0x3b2a3f), furrowB = H(0x6a4450);
     Ground(p, nearR, [&](float x, float y) {
@@ -198,18 +199,19 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     auto range = [&](float base, float amp, float freq, Color rock, float snowLine,
                      std::uint32_t seed) {
         const Noise n(seed);
-        auto ridge = [=](float x) {
+        const auto ridge = p.Columns([=](float x) {
             return base - amp * (1 - std::abs(n.Fractal(x * freq, 2.5f, 4))) * 1.2f;
-        };
-        p.Fill(p.All(), sd::Below(ridge), [=, &snow](float x, float y) {
+        });
+        Noise::Walker caps(snow), light(n);
+        p.Fill(p.All(), sd::Below(ridge), [=, &caps, &light](float x, float y) {
             // Caps of snow on the peaks that rise above the snow line, deeper on the higher ones;
             // the light falls on the faces in soft patches.
             const float top = ridge(x);
             const float cap =
-                std::max(0.0f, snowLine - top) * 0.7f + 10 * snow.Fractal(x * 0.03f, y * 0.03f, 3);
+                std::max(0.0f, snowLine - top) * 0.7f + 10 * caps.Fractal(x * 0.03f, y * 0.03f, 3);
             const float h = top + cap;
             const float lit =
-                std::clamp(0.5f + 0.6f * n.Fractal(x * 0.02f, y * 0.03f, 3), 0.0f, 1.0f);
+                std::clamp(0.5f + 0.6f * light.Fractal(x * 0.02f, y * 0.03f, 3), 0.0f, 1.0f);
             Color col =
                 y < h ? Mix(H(0xf4f6fb), H(0xaab6d0), 1 - lit) : rock.Shade(0.25f * (lit - 0.5f));
             return Mix(col, H(0xa9c1dc), std::clamp((y - ridge(x)) / 400, 0.0f, 0.2f));
@@ -268,7 +270,7 @@ void PaintMountainLake(Painter& p, Rng& rng) {
         p.Ellipse(x, y, rx, 0.8f, kWhite.WithAlpha(0.35f));
     }
     // Near shore: rocks, grass and flowers.
-    const Ridge shore(static_cast<std::uint32_t>(rng.Next()), 425, 14, 0.01f);
+    const auto shore = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 425, 14, 0.01f));
     Ground(p, shore, Gradient({H(0x6f8f3c), H(0x3f5f2a)}, 0, 410, 0, 480));
     for (int i = 0; i < 7; ++i) {
         const float x = rng.Range(0, 480);
@@ -309,7 +311,7 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
     PuffCloud(p, rng, 200, 140, 60, H(0xfdfdff, 0.9f), H(0xdadfea, 0.9f));
     Bird(p, 220, 70, 12, H(0x2a3550));
     Bird(p, 245, 84, 9, H(0x2a3550));
-    const Ridge far(static_cast<std::uint32_t>(rng.Next()), 200, 30, 0.006f);
+    const auto far = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 200, 30, 0.006f));
     Ground(p, far, Gradient({H(0x7aa3a8), H(0x5d8b86)}, 0, 170, 0, 240));
     // A windmill on the far hills at the left, an old tower at the right, a kite in the sky.
     p.Polygon({{52, 206}, {72, 206}, {67, 160}, {57, 160}}, H(0xe9e2d0));
@@ -323,7 +325,7 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
     }
     p.Polygon({{400, 40}, {414, 26}, {428, 40}, {414, 58}}, H(0xe84a5f));
     p.Line(414, 58, 380, 140, 1, H(0x3a3a3a, 0.7f));
-    const Ridge hill(static_cast<std::uint32_t>(rng.Next()), 250, 40, 0.004f);
+    const auto hill = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 250, 40, 0.004f));
     Ground(p, hill, Gradient({H(0x8cbf5a), H(0x5f9a3f)}, 0, 220, 0, 480));
     // Terraced rows of houses climbing the hill, a church at the top.
     const Color walls[4] = {H(0xf3eee2), H(0xf0dcb4), H(0xe9e4d8), H(0xe8c9a0)};
@@ -577,7 +579,7 @@ void PaintBalloons(Painter& p, Rng& rng) {
     PuffCloud(p, rng, 400, 260, 140, H(0xffffff), H(0xdfe6ee));
     PuffCloud(p, rng, 270, 80, 80, H(0xffffff, 0.9f), H(0xdfe6ee, 0.9f));
     // Patchwork fields, far hills first.
-    const Ridge hills(static_cast<std::uint32_t>(rng.Next()), 330, 18, 0.008f);
+    const auto hills = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 330, 18, 0.008f));
     Ground(p, hills, H(0x7ea35a));
     const Color fields[6] = {H(0xc9b44a), H(0x8fb04c), H(0x5f8f3a),
                              H(0xd9c77a), H(0xa7c25a), H(0x6f7f3a)};
@@ -849,8 +851,8 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     // Dunes: each crest lit on the side that faces the moon, shaded on the other.
     const Color sand[3] = {H(0x9a5a5a), H(0xc27a5a), H(0xe0a070)};
     for (int d = 0; d < 3; ++d) {
-        const Ridge crest(static_cast<std::uint32_t>(rng.Next()), 300 + d * 60.0f, 30 - d * 4.0f,
-                          0.006f + d * 0.002f, 2);
+        const auto crest = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 300 + d * 60.0f,
+                                           30 - d * 4.0f, 0.006f + d * 0.002f, 2));
         const Color c = sand[d];
         p.Fill(p.All(), sd::Below(crest), [=](float x, float y) {
             const float slope = (crest(x + 2) - crest(x - 2)) / 4;
@@ -942,16 +944,16 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         H(0xf07ac0, 0.22f), 12);
     // Far mountains, peaks lit from the moon's side and rock showing through on the steep faces.
     const Noise peaks(static_cast<std::uint32_t>(rng.Next()));
-    auto far = [&](float x) {
-        return 250 - 110 * (1 - std::abs(peaks.Fractal(x * 0.006f, 0.7f, 3)));
-    };
+    const auto far = p.Columns(
+        [&](float x) { return 250 - 110 * (1 - std::abs(peaks.Fractal(x * 0.006f, 0.7f, 3))); });
     const Noise rock(static_cast<std::uint32_t>(rng.Next()));
+    Noise::Walker light(peaks), rocks(rock);
     Ground(p, far, [&](float x, float y) {
         // Soft patches of light and shade on the snow fields.
-        const float lit = peaks.Fractal(x * 0.015f + 9, y * 0.02f, 3);
+        const float lit = light.Fractal(x * 0.015f + 9, y * 0.02f, 3);
         const Color snowy = Mix(H(0xe8ecf8), H(0x8a94c0), std::clamp((y - 150) / 110, 0.0f, 1.0f))
                                 .Shade(0.12f * lit);
-        const float r = rock.Fractal(x * 0.02f, y * 0.04f, 3);
+        const float r = rocks.Fractal(x * 0.02f, y * 0.04f, 3);
         return r > 0.15f ? Mix(snowy, H(0x4a4a6a), std::clamp((r - 0.15f) * 4, 0.0f, 0.8f)) : snowy;
     });
     for (int i = 0; i < 9; ++i) {
@@ -962,7 +964,7 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         p.Polygon({{vx - 1, vy}, {vx + 4, vy - 4}, {vx + 9, vy}}, H(0x4a4a6a));
         p.Rect(vx + 2, vy + 2, 3, 3, H(0xffd27a));
     }
-    const Ridge mid(static_cast<std::uint32_t>(rng.Next()), 300, 26, 0.006f);
+    const auto mid = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 300, 26, 0.006f));
     Ground(p, mid, [&](float x, float y) {
         return Mix(H(0xeef2fb), H(0xaab4d8),
                    std::clamp((y - mid(x)) / 60 + 0.2f * std::sin(x / 40), 0.0f, 1.0f));

@@ -197,12 +197,12 @@ void PaintNightWaves(Painter& p, Rng& rng) {
         const float phase = rng.Range(0, 6.28f);
         const Color body = Mix(H(0x2f6aa0), H(0x102b55), t * 0.8f).Shade(rng.Range(-0.06f, 0.06f));
         const Color foam = Mix(H(0xb4cdea), H(0xeaf4ff), t);
-        auto crest = [=, &swell](float x) {
+        const auto crest = p.Columns([=, &swell](float x) {
             const float s =
                 std::sin(x / len * 2 * kPi + phase + 0.8f * swell.At(x * 0.01f, row * 3.1f));
             const float height = amp * (0.65f + 0.35f * swell.At(x * 0.006f + 40, row * 1.7f));
             return base - height * std::pow(0.5f + 0.5f * s, 2.6f);
-        };
+        });
         p.Fill(
             p.All(), sd::Below(crest),
             Gradient({body.Shade(0.22f), body, body.Shade(-0.15f)}, 0, base - amp, 0, base + 50));
@@ -352,10 +352,11 @@ void PaintStillLifePears(Painter& p, Rng& rng) {
     p.Line(262, 130, 262, 116, 2, H(0x2a2a2a));
     p.Line(262, 130, 272, 134, 2, H(0x2a2a2a));
     // The table: dark wood in perspective, a cream cloth over its left part.
+    Noise::Walker grainWalk(wood);
     p.Fill(
         p.All(), [](float, float y) { return 300 - y; },
         [&](float x, float y) {
-            const float grain = wood.Fractal(x * 0.004f, y * 0.08f, 4);
+            const float grain = grainWalk.Fractal(x * 0.004f, y * 0.08f, 4);
             return Mix(H(0x6b4124), H(0x3a2112), 0.5f + 0.6f * grain)
                 .Shade(-0.25f * (y - 300) / 180);
         });
@@ -420,12 +421,12 @@ void PaintRibbons(Painter& p, Rng& rng) {
         const float twist = rng.Range(0.006f, 0.011f), tphase = rng.Range(0, 6.28f);
         const float width = rng.Range(30, 42);
         const float tiltY = rng.Range(-0.25f, 0.25f);
-        auto centre = [=](float x) {
-            return base + amp * std::sin(x * freq + phase) + tiltY * (x - 240);
-        };
-        auto half = [=](float x) {
+        const auto centre = p.Columns(
+            [=](float x) { return base + amp * std::sin(x * freq + phase) + tiltY * (x - 240); });
+        const auto half = p.Columns([=](float x) {
             return width * (0.25f + 0.75f * std::abs(std::cos(x * twist + tphase)));
-        };
+        });
+        const auto facing = p.Columns([=](float x) { return std::cos(x * twist + tphase); });
         const Color c = colors[r];
         // A soft shadow below the ribbon, then the ribbon shaded by how much it faces the light.
         p.Fill(
@@ -434,7 +435,7 @@ void PaintRibbons(Painter& p, Rng& rng) {
         p.Fill(
             p.All(), [=](float x, float y) { return std::abs(y - centre(x)) - half(x); },
             [=](float x, float y) {
-                const float face = std::cos(x * twist + tphase);
+                const float face = facing(x);
                 const float across = (y - centre(x)) / std::max(1.0f, half(x));
                 Color col = c.Shade(0.25f * face - 0.2f * across * (face > 0 ? 1 : -1));
                 return col.Shade(0.3f *
@@ -577,9 +578,10 @@ void PaintStainedGlass(Painter& p, Rng& rng) {
 void PaintKoiPond(Painter& p, Rng& rng) {
     const Noise water(rng.Next());
     // The sky's light on the water, brightest at the upper left.
+    Noise::Walker ripples(water), caustics(water);
     p.FillAll([&](float x, float y) {
-        const float n = water.Fractal(x * 0.01f, y * 0.01f, 4);
-        const float caustic = std::pow(std::abs(water.At(x * 0.04f + 7, y * 0.04f)), 0.3f);
+        const float n = ripples.Fractal(x * 0.01f, y * 0.01f, 4);
+        const float caustic = std::pow(std::abs(caustics.At(x * 0.04f + 7, y * 0.04f)), 0.3f);
         const float sky = std::clamp(1 - (x + y) / 700, 0.0f, 1.0f);
         return Mix(Mix(H(0x0c3540), H(0x1f6e6a), 0.5f + 0.5f * n), H(0x6ab0b8), sky * 0.5f)
             .Shade(0.12f * (1 - caustic));

@@ -104,14 +104,15 @@ std::vector<float> Pluck(double hz, double seconds, float brightness, std::uint6
     float last = 0.0f;
     const float decay = 0.996f + 0.003f * std::min(1.0f, static_cast<float>(220.0 / hz));
     for (size_t i = 0; i < out.size(); ++i) {
+        const size_t next = pos + 1 == len ? 0 : pos + 1;
         const float a = line[pos];
-        const float b = line[(pos + 1) % len];
+        const float b = line[next];
         const float v = (a * (1 - frac) + b * frac);
         const float filtered = 0.5f * (v + last);
         last = v;
         line[pos] = filtered * decay;
         out[i] = a;
-        pos = (pos + 1) % len;
+        pos = next;
     }
     FadeTail(out, 0.05);
     return out;
@@ -231,7 +232,10 @@ void Reverb(StereoBuffer& buffer, float roomSize, float damping, float mix) {
                 store = out * (1 - damping) + store * damping;
                 line[pos] = d[2 * i + ch] * 0.015f + store * roomSize;
                 wet[i] += out;
-                pos = (pos + 1) % line.size();
+                // Wrapping by comparison: a division per sample was most of the reverb's time.
+                if (++pos == line.size()) {
+                    pos = 0;
+                }
             }
         }
         for (int a : allpasses) {
@@ -242,7 +246,9 @@ void Reverb(StereoBuffer& buffer, float roomSize, float damping, float mix) {
                 const float out = -wet[i] + buf;
                 line[pos] = wet[i] + buf * 0.5f;
                 wet[i] = out;
-                pos = (pos + 1) % line.size();
+                if (++pos == line.size()) {
+                    pos = 0;
+                }
             }
         }
         for (size_t i = 0; i < frames; ++i) {

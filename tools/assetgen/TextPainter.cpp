@@ -41,6 +41,7 @@ TTF_Font* TextPainter::Font(const TextStyle& style) {
 
 std::pair<int, int> TextPainter::Measure(const std::string& text, const TextStyle& style) {
     int w = 0, h = 0;
+    const std::lock_guard lock(m_mutex);
     if (TTF_SizeUTF8(Font(style), text.c_str(), &w, &h) != 0) {
         throw std::runtime_error("cannot measure text \"" + text + "\": " + TTF_GetError());
     }
@@ -48,10 +49,12 @@ std::pair<int, int> TextPainter::Measure(const std::string& text, const TextStyl
 }
 
 int TextPainter::LineSkip(const TextStyle& style) {
+    const std::lock_guard lock(m_mutex);
     return TTF_FontLineSkip(Font(style));
 }
 
 int TextPainter::Ascent(const TextStyle& style) {
+    const std::lock_guard lock(m_mutex);
     return TTF_FontAscent(Font(style));
 }
 
@@ -66,9 +69,13 @@ void TextPainter::Draw(Canvas& c, const std::string& text, float x, float y, con
     if (density != 1.0f) {
         drawn.size = static_cast<int>(std::lround(style.size * density));
     }
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(drawn), text.c_str(), {255, 255, 255, 255});
-    if (rendered == nullptr) {
-        throw std::runtime_error("cannot render text \"" + text + "\": " + TTF_GetError());
+    SDL_Surface* rendered = nullptr;
+    {
+        const std::lock_guard lock(m_mutex);
+        rendered = TTF_RenderUTF8_Blended(Font(drawn), text.c_str(), {255, 255, 255, 255});
+        if (rendered == nullptr) {
+            throw std::runtime_error("cannot render text \"" + text + "\": " + TTF_GetError());
+        }
     }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,8 @@ struct TextStyle {
     Color color = kWhite;
 };
 
+// SDL_ttf is not thread-safe: every call into it holds the painter's lock, so that pictures with
+// text can be painted on several threads at once.
 class TextPainter {
 public:
     // Opens SDL_ttf; the fonts are loaded lazily per size. Throws when a font cannot be opened.
@@ -41,11 +44,13 @@ public:
                       const TextStyle& style);
 
 private:
+    // The caller holds m_mutex.
     TTF_Font* Font(const TextStyle& style);
 
     std::string m_regular;
     std::string m_bold;
     std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
+    std::mutex m_mutex;
 };
 
 }  // namespace assetgen

@@ -136,14 +136,14 @@ std::string FontNotice(const fs::path& copyright) {
 }
 
 // The denser picture sets asked for, each a folder of its own beside the 1× tree.
-// threads paint that many levels at once.
+// threads paint that many pictures at once.
 void GenerateDenserSets(const Options& o, assetgen::TextPainter& text, int threads) {
     for (const auto& [density, folder] : kDenserSets) {
         if (Has(o.sets, density)) {
             assetgen::AssetTree set(o.out / folder, o.only);
             assetgen::GenerateLevelPictures(set, text, assetgen::Levels(), threads, density);
-            assetgen::GenerateGamePictures(set, text, density);
-            assetgen::GenerateMenuPictures(set, text, assetgen::Levels(), density);
+            assetgen::GenerateGamePictures(set, text, density, threads);
+            assetgen::GenerateMenuPictures(set, text, assetgen::Levels(), density, threads);
             set.Text("sizes.json", set.SizesJson(density));
         }
     }
@@ -171,8 +171,8 @@ void Generate(const Options& o) {
     });
     try {
         assetgen::GenerateLevelPictures(tree, text, levels, std::max(1, o.threads - 1));
-        assetgen::GenerateGamePictures(tree, text);
-        assetgen::GenerateMenuPictures(tree, text, levels);
+        assetgen::GenerateGamePictures(tree, text, 1.0f, std::max(1, o.threads - 1));
+        assetgen::GenerateMenuPictures(tree, text, levels, 1.0f, std::max(1, o.threads - 1));
         assetgen::GenerateEffects(tree);
         GenerateDenserSets(o, text, std::max(1, o.threads - 1));
     } catch (...) {
