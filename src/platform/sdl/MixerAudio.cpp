@@ -13,9 +13,11 @@
 namespace pellmark::sdl {
 namespace {
 
-constexpr int kFrequency = 44100;
+// The rate the songs and sounds are made at, so that playing music needs no resampling (which
+// took half the music thread's time at 44.1 kHz). SDL may still open the device at its own rate.
+constexpr int kFrequency = 32000;
 constexpr int kChannels = 2;
-// Samples per mixing buffer: about 23 ms, short enough for a click to follow the finger.
+// Samples per mixing buffer: 32 ms, short enough for a click to follow the finger.
 constexpr int kBufferSamples = 1024;
 constexpr int kMixingChannels = 16;
 
