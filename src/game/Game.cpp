@@ -86,7 +86,6 @@ void Game::CreateBaseObject(int levelId) {
 void Game::LoadLevel(int difficultLevelId, int levelId) {
     actualLevelId = levelId;
     actualDifficultLevelId = difficultLevelId;
-    prevDifficultLevelId = difficultLevelId;
     levelStartTime = GetPlatform().clock.TimeSinceStart();
     const Level level = xml_manager->getLevel(difficultLevelId, levelId);
     m_blocksManager->SetBlockCanBeRotated(level.withRotation);
@@ -121,7 +120,6 @@ void Game::Init() {
     nextLevelPanel->SetHide(true);
     rateAppPanel->SetHide(true);
     isLevelResolved = false;
-    newDiffLevelIsUnlock = false;
     m_previewBgd->SetPosition({0.0f, m_blocksPanel->Position().y});
     for (size_t i = 0; i < itemsList.size(); ++i) {
         itemsList[i]->Init();

@@ -46,8 +46,7 @@ States StatesOf(const SaveData& data) {
 class LevelsLockManagerTest : public test::DataFixture {
 protected:
     void UseCatalogue(const std::string& world0) {
-        ProcessState::Reset();
-        ProcessState::Bind(fake.platform());
+        fake.Relaunch();
         SetCatalogue({world0});
         XML_Manager::Instance();
     }

@@ -7,22 +7,11 @@
 #include <sstream>
 
 #include "app/GameScenes.h"
-#include "foundation/ScreenSize.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/SdlTestSupport.h"
-#include "session/ProcessState.h"
 #include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
-namespace {
-
-// The class-level state of the game, which a session leaves behind, starts fresh for the next.
-void ResetGameState() {
-    ProcessState::Reset();
-    ScreenSize::Reset();
-}
-
-}  // namespace
 
 std::string Geometry(const DrawList& list) {
     std::ostringstream out;
@@ -40,7 +29,6 @@ std::string Geometry(const DrawList& list) {
 }
 
 Tour Play(const std::string& assetsRoot, const std::string& scene, int width, int height) {
-    ResetGameState();
     pellmark::test::TempDir data;
     LinesLog log;
     LaunchOptions options;
@@ -141,7 +129,6 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
         }
         tour.set = engine.State()["pictures"];
     }
-    ResetGameState();
     return tour;
 }
 
