@@ -274,7 +274,7 @@ void Game::SetLevelResolved(bool isResolved) {
     SaveData& data = xml_manager->LoadSavedData();
     LevelsLockManager::OpenLevelsBehindStayLocked(data, actualLevelId);
     m_blocksManager->OnLevelResolved();
-    LevelsLockManager::MarkResolvedLevel(this, data, actualDifficultLevelId, actualLevelId);
+    LevelsLockManager::MarkResolvedLevel(data, actualDifficultLevelId, actualLevelId);
     try {
         xml_manager->SaveData(data);
     } catch (const std::exception& e) {

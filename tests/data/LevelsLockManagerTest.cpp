@@ -196,12 +196,11 @@ TEST_F(LevelsLockManagerTest, ResolvingALevel) {
         UseCatalogue(c.catalogue);
         // An earlier resolve leaves next ids (1, 0) behind, which every resolve replaces.
         SaveData earlier = Record(States(c.catalogue.size(), OPEN), OPEN);
-        LevelsLockManager::MarkResolvedLevel(nullptr, earlier, 0,
-                                             static_cast<int>(c.catalogue.size()) - 1);
+        LevelsLockManager::MarkResolvedLevel(earlier, 0, static_cast<int>(c.catalogue.size()) - 1);
         ASSERT_EQ(LevelsLockManager::NextDifficultLevelId(), 1);
 
         SaveData data = Record(c.before, c.world1);
-        SaveData& returned = LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, c.level);
+        SaveData& returned = LevelsLockManager::MarkResolvedLevel(data, 0, c.level);
 
         EXPECT_EQ(&returned, &data) << c.what;
         EXPECT_EQ(StatesOf(data), c.after) << c.what;
@@ -215,10 +214,10 @@ TEST_F(LevelsLockManagerTest, ResolvingALevel) {
 TEST_F(LevelsLockManagerTest, NoCurrentWorldChangesNothing) {
     UseCatalogue("ooo");
     SaveData data = Record({OPEN, LOCKED, LOCKED});
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 0);
     const SaveData before = data;
 
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, -1, 1);
+    LevelsLockManager::MarkResolvedLevel(data, -1, 1);
     EXPECT_EQ(data, before);
     EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), 0);
     EXPECT_EQ(LevelsLockManager::NextLevelId(), 1);
@@ -228,9 +227,9 @@ TEST_F(LevelsLockManagerTest, APositionOutsideTheRecordIsAnOutOfRangeError) {
     UseCatalogue("ooo");
     SaveData data = Record({OPEN, LOCKED});
     const SaveData before = data;
-    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, 1, 0), std::out_of_range);
-    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 2), std::out_of_range);
-    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, -2, 0), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(data, 1, 0), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(data, 0, 2), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(data, -2, 0), std::out_of_range);
     EXPECT_EQ(data, before);
 }
 
@@ -280,7 +279,7 @@ TEST_F(LevelsLockManagerTest, LevelsBehindAStayLockedLevelOpenWhenTheLevelBefore
     UseCatalogue("oosoo");
     SaveData data = Record({RESOLVED, OPEN, LOCKED, LOCKED, LOCKED});
     LevelsLockManager::OpenLevelsBehindStayLocked(data, 1);
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 1);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 1);
     EXPECT_EQ(StatesOf(data), (States{RESOLVED, RESOLVED, OPEN, OPEN, OPEN}));
     EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), -1);
     EXPECT_EQ(LevelsLockManager::NextLevelId(), -1);

@@ -100,7 +100,7 @@ TEST_F(ProgressFileTest, TheFileIsReadOnceAndEveryCallGetsTheSameRecord) {
 TEST_F(ProgressFileTest, AfterARestartWorldZeroComesFromTheFileAndOtherWorldsFromTheFirstRunRules) {
     SetCatalogue({"ooo", "oo"});
     SaveData& data = XML_Manager::Instance().LoadSavedData();
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 0);
     data.difficultLevels[1].levels[0].state = RESOLVED;  // never written: only world 0 is
     data.lastSongIndex = 2;
     XML_Manager::Instance().SaveData(data);
@@ -268,7 +268,7 @@ TEST_F(ProgressFileTest, StateReportsTheRecordOnlyOnceItExists) {
     SaveData& data = XML_Manager::Instance().LoadSavedData();
     data.lastSongIndex = 5;
     data.isSoundEnabled = false;
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 0);
     DescribeProgress(state);
     EXPECT_EQ(state["progress"], nlohmann::json::parse(R"({"sound": false, "music": true,
         "lastSongIndex": 5, "appRated": false, "unsaved": false,

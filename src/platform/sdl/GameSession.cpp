@@ -24,7 +24,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
-      m_ads(m_clock, m_resources, m_app, log, options.ads),
+      m_ads(m_clock, m_resources, m_app, log, options.ads, content.HouseAd()),
       m_analytics(log, options.logFile.has_value()),
       m_engine(EngineServices{m_clock, m_resources, *m_audio, m_app, m_log, m_random, m_ads,
                               m_analytics},
@@ -70,7 +70,7 @@ std::string GameSession::FindDefaultFontFile() {
 
 void GameSession::Start() {
     m_content.BeforeStart(m_options);
-    m_engine.Start(m_options.scene);
+    m_engine.Start(m_options.scene.empty() ? m_content.SceneNames().front() : m_options.scene);
 }
 
 }  // namespace pellmark::sdl
