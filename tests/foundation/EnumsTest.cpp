@@ -10,10 +10,10 @@ namespace pellmark {
 namespace {
 
 // The controller draws its items sorted by layer, so what lies on what is the order of the layers,
-// not their numbers: the board under the tray and the pieces, a selected piece over the others
-// and under its turn buttons, the dimness over the level, the level-end panels over the dimness,
-// the hint dialog and the ads over everything that is drawn. Only the ads share a layer, with
-// the dialog's buttons.
+// not their numbers: the board under the tray and the pieces, the turn buttons over the pieces
+// and the selected piece over them, the dimness over the level, the level-end panels over the
+// dimness, the hint dialog and the ads over everything that is drawn. Only the ads share a layer,
+// with the dialog's buttons.
 TEST(EnumsTest, DrawLayersLieInTheOrderTheSceneIsDrawn) {
     using enum EDrawPriority;
     const EDrawPriority bottomToTop[] = {
