@@ -31,7 +31,7 @@ protected:
     Block_my& SelectOnCell(Vector2 cell) {
         Block_my& piece = Piece(0);
         piece.SetRotation(BlockRotation::ROT_0);
-        piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
+        PutOnBoard(piece, cell);
         Tap(CentreOf(piece));
         Settle();
         TakeSounds();
@@ -137,8 +137,7 @@ TEST_F(BlockBorderTest, TheLevelsEndHidesTheFrame) {
     for (Block_my* piece : Pieces().Blocks()) {
         piece->SetRotation(BlockRotation::ROT_0);
         if (piece->GetId() != 8) {
-            piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
-                               false);
+            PutOnBoard(*piece, piece->GetCorrectPosOnBoard());
         }
     }
     Tap(CentreOf(Piece(4)));

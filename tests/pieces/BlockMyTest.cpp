@@ -21,9 +21,6 @@ class BlockMyTest : public test::LevelFixture {
 protected:
     BlockMyTest() { StartLevel(); }
 
-    Board_PlaceOnBlock& Cell(Vector2 grid) const { return *BoardRef().GetPlaceOnBlock(grid); }
-    // Puts a piece on a cell directly, the way restored pieces are put there.
-    void PutOnBoard(Block_my& piece, Vector2 grid) { piece.MoveToBoard(&Cell(grid), true, false); }
     Vector2 Rest(const PlaceOnBlocksPanel& slot) const {
         return slot.Position() + Vector2{3.0f, 3.0f};
     }
