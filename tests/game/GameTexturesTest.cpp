@@ -8,6 +8,7 @@
 
 #include "foundation/Textures.h"
 #include "support/LevelFixture.h"
+#include "support/PictureTable.h"
 
 namespace pellmark::test {
 namespace {
@@ -23,19 +24,8 @@ TEST_F(GameTexturesTable, HoldsExactlyThePicturesALevelLoads) {
     Solve();
     Frames(120, 0.1f);
     const std::set<std::string> table(Textures::All.begin(), Textures::All.end());
-    std::set<std::string> pictures;
-    for (const std::string& path : fake.resources.Requested()) {
-        const bool other = path.rfind("sounds/", 0) == 0 || path.rfind("songs/", 0) == 0 ||
-                           path.rfind("Images/", 0) == 0 || path == "xml/levels" ||
-                           path == "SegoeWP";
-        if (!other) {
-            pictures.insert(path);
-            EXPECT_TRUE(table.count(path)) << "not in the table: " << path;
-        }
-    }
-    for (const std::string& path : table) {
-        EXPECT_TRUE(pictures.count(path)) << "never loaded: " << path;
-    }
+    ExpectLoadsExactly(fake.resources, table,
+                       {"sounds/", "songs/", "Images/", "xml/levels", "SegoeWP"});
 }
 
 }  // namespace
