@@ -67,9 +67,10 @@ TEST_F(CrashSafeWrite, OnlyTheWritersOwnStaleTemporariesAreRemoved) {
     const std::vector<std::string> stale = {"PellmarkSaveData.xml.tmp-123",
                                             "blocksPosInWorld0.xml.tmp-9",
                                             "blocksPosInWorld12.xml.tmp-4000000"};
+    std::vector<std::string> expected;
     const std::vector<std::string> kept = {
         "PellmarkSaveData.xml",
-        "PellmarkSaveData.xml.tmp-" + ours,  // this process may be writing it
+        "PellmarkSaveData.xml.tmp-" + ours,  // this process's next write replaces it
         "PellmarkSaveData.xml.tmp-12ab",
         "PellmarkSaveData.xml.tmp-",
         "notes.txt.tmp-77",
@@ -83,11 +84,20 @@ TEST_F(CrashSafeWrite, OnlyTheWritersOwnStaleTemporariesAreRemoved) {
         }
     }
     std::filesystem::create_directory(PathOf("blocksPosInWorld1.xml.tmp-8"));
+    // Links go as links, dangling or not; what they point to stays.
+    const std::filesystem::path outside =
+        std::filesystem::path(fake.dataDir.Str()).parent_path() / ("outside-" + ours + ".txt");
+    PutFile("target.txt", "kept");
+    for (const auto& [name, target] : std::vector<std::pair<std::string, std::string>>{
+             {"PellmarkSaveData.xml.tmp-55", "target.txt"},
+             {"blocksPosInWorld3.xml.tmp-77", outside.string()}}) {
+        std::filesystem::create_symlink(target, PathOf(name));
+        expected.push_back(PathOf(name));
+    }
 
     std::vector<std::string> removed =
         files::RemoveStaleTemporaries(fake.dataDir.Str(), XML_Manager::IsSaveFileName);
     std::sort(removed.begin(), removed.end());
-    std::vector<std::string> expected;
     for (const std::string& name : stale) {
         expected.push_back(PathOf(name));
     }
@@ -95,8 +105,11 @@ TEST_F(CrashSafeWrite, OnlyTheWritersOwnStaleTemporariesAreRemoved) {
     EXPECT_EQ(removed, expected);
     std::vector<std::string> left = kept;
     left.push_back("blocksPosInWorld1.xml.tmp-8");
+    left.push_back("target.txt");
     std::sort(left.begin(), left.end());
     EXPECT_EQ(FileNames(), left);
+    EXPECT_EQ(FileText("target.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
 }
 
 }  // namespace
