@@ -13,7 +13,7 @@ public:
     virtual ~SaveFolder() = default;
     // The folder as the command line named it, without a trailing slash.
     virtual const std::string& Path() const = 0;
-    // Whether a file, or a symbolic link, stands at the name.
+    // Whether a file, or a symbolic link, stands at the name (a folder there is no file).
     virtual bool Exists(const std::string& name) = 0;
     // The file's bytes; none when it is missing, unreadable or a symbolic link (which is never
     // followed: what it points to is no save of this folder).

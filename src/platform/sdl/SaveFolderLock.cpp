@@ -146,7 +146,8 @@ bool SaveFolderLock::Exists(const std::string& name) {
     const std::lock_guard<std::mutex> guard(m_mutex);
     try {
         const Place place = Locate(name);
-        return files::EntryAt(place.dirFd, place.name) != files::Entry::None;
+        const files::Entry entry = files::EntryAt(place.dirFd, place.name);
+        return entry == files::Entry::File || entry == files::Entry::Link;
     } catch (const std::runtime_error&) {
         return false;  // no folder of the game's: nothing in it
     }
