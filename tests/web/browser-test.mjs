@@ -292,6 +292,25 @@ async function checkSaveQueue() {
     pending.shift().done(null);
     expect(`saves ${storage.state} after the copy`, storage.kept() && timers.length === 0);
   });
+  await check(group, 'lasting storage is asked for once, after the first copy with a solved level', async () => {
+    let levels = ['OPEN', 'LOCKED'];
+    let asked = 0;
+    const solved = saveQueueContext({
+      indexedDB: {},
+      window: { pellmarkState: () => JSON.stringify({ progress: { levels } }) },
+      navigator: { storage: { persist: () => ++asked && Promise.resolve(true) } },
+    });
+    const copy = () => {
+      solved.context.Module.pellmarkSaves.request();
+      solved.pending.shift().done(null);
+    };
+    copy();
+    expect(`asked ${asked} times before a level was solved`, asked === 0);
+    levels = ['RESOLVED', 'OPEN'];
+    copy();
+    copy();
+    expect(`asked ${asked} times`, asked === 1);
+  });
   for (const [how, extra] of [
     ['no IndexedDB', {}],
     ['a database that throws when looked at', { get indexedDB() { throw new Error('SecurityError'); } }],
