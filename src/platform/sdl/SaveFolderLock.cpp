@@ -25,7 +25,7 @@ void CloseIfOpen(int fd) {
 
 // The lock file, opened without following a link: a link there (dangling or not) would make the
 // game create or lock a file outside its folder, so it is removed and a file of the game's own
-// takes its place. False in `replacedLink` when there was none.
+// takes its place; `replacedLink` tells whether one was.
 int OpenLockFile(int dirFd, bool& replacedLink) {
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW;
     for (int attempt = 0; attempt < 2; ++attempt) {
