@@ -86,10 +86,7 @@ SaveFolderLock::SaveFolderLock(const std::string& folder) : m_folder(folder) {
     Opened opened = Open(folder);
     m_heldElsewhere = opened.heldElsewhere;
     m_problem = opened.problem;
-    if (opened.replacedLink) {
-        m_notes.push_back("Removed the symbolic link \"" + Shown(kFileName) +
-                          "\", which the game does not follow; the lock is a file of its own");
-    }
+    NoteReplacedLink(opened);
     if (opened.lockFd < 0) {
         CloseIfOpen(opened.dirFd);
         return;
@@ -97,6 +94,13 @@ SaveFolderLock::SaveFolderLock(const std::string& folder) : m_folder(folder) {
     m_dirFd = opened.dirFd;
     m_lockFd = opened.lockFd;
     m_held = true;
+}
+
+void SaveFolderLock::NoteReplacedLink(const Opened& opened) {
+    if (opened.replacedLink) {
+        m_notes.push_back("Removed the symbolic link \"" + Shown(kFileName) +
+                          "\", which the game does not follow; the lock is a file of its own");
+    }
 }
 
 SaveFolderLock::~SaveFolderLock() {
@@ -113,6 +117,7 @@ int SaveFolderLock::CheckedFolder() {
     }
     // The folder the game locked is gone from its name, or another one stands there now.
     Opened opened = Open(m_folder);
+    NoteReplacedLink(opened);
     if (opened.lockFd >= 0) {
         CloseIfOpen(m_lockFd);
         CloseIfOpen(m_dirFd);

@@ -51,6 +51,7 @@ private:
         std::string problem;
     };
     static Opened Open(const std::string& folder);
+    void NoteReplacedLink(const Opened& opened);
     // Where a file of the folder is reached: relative to the folder held, or by its path.
     struct Place {
         int dirFd;
