@@ -19,7 +19,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     : m_options(options),
       m_content(content),
       m_log(log),
-      m_area(PlayArea::On(options.screenWidth, options.screenHeight)),
+      m_area(PlayArea::On(options.screenWidth, options.screenHeight, options.safeInsets)),
       m_resources(assetsRoot, log, static_cast<float>(m_area.width) / 480.0f),
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
@@ -38,6 +38,21 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
         state["pictures"] = {{"density", m_resources.Pictures().Density()},
                              {"folder", m_resources.Pictures().Folder()}};
     });
+    m_engine.AddStateContributor([this](nlohmann::json& state) {
+        state["display"] = {
+            {"width", m_options.screenWidth},
+            {"height", m_options.screenHeight},
+            {"area",
+             {{"x", m_area.x}, {"y", m_area.y}, {"w", m_area.width}, {"h", m_area.height}}}};
+    });
+    if (const std::string backdrop = m_content.BackdropPicture();
+        !backdrop.empty() &&
+        (m_area.width != options.screenWidth || m_area.height != options.screenHeight)) {
+        m_engine.SetBackdrop(
+            m_resources.LoadTexture(backdrop),
+            {static_cast<float>(-m_area.x), static_cast<float>(-m_area.y),
+             static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)});
+    }
     m_ads.AttachTo(m_engine);
     m_analytics.AttachTo(m_engine);
 }
