@@ -1,8 +1,6 @@
 // RateAppPanel: parts, layout, the two fades, the two buttons and the scripted run's view.
 #include "panels/RateAppPanel.h"
 
-#include <algorithm>
-
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
@@ -50,27 +48,11 @@ void RateAppPanel::LoadContent() {
 void RateAppPanel::ShowPanel() {
     SetHide(false);
     const Vector2 p = Position();
-    const Vector2 area = TextureSize();
-    float buttonsTop = PanelLayout::RowTop(p.y, area.y, 0.6);
     // The request spans the panel's width as designed, its lighter box from edge to edge.
-    m_imgText->SetContentScale(1.0f);
     m_imgText->SetPosition({0.0f, p.y});
-    float fit = 1.0f;
-    if (PanelLayout::ContentScale(*board) < 1.0f) {
-        // Where the area is shorter than designed (screens wider than 3:5), the buttons stand
-        // in the middle of what the request's text leaves below it, over the plain foot of its
-        // box, shrunk as far as they must be to keep a small gap above and below.
-        PanelLayout::FitButton(*btnRateNow, 1.0f);
-        const float buttonHeight = btnRateNow->TextureSize().y;
-        const float requestBottom =
-            p.y + m_imgText->TextureSize().y * kRequestTextBottomRow / kRequestRows;
-        const float room = p.y + area.y - requestBottom;
-        const float gap = kButtonsGap * ScreenSize::Scale();
-        if (buttonHeight > 0.0f) {
-            fit = std::clamp((room - 2.0f * gap) / buttonHeight, 0.1f, 1.0f);
-        }
-        buttonsTop = requestBottom + (room - buttonHeight * fit) * 0.5f;
-    }
+    const PanelLayout::ButtonsRow row = PanelLayout::ButtonsRowFor(*board);
+    const float buttonsTop = row.top;
+    const float fit = row.scale;
     const float s = ScreenSize::Scale() * fit;
     const float left = p.x + PanelLayout::ContentLeft(fit);
     PanelLayout::FitButton(*btnRateNow, fit);

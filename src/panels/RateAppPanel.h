@@ -43,11 +43,6 @@ public:
 private:
     // -1 once the fade-in is under way and no fade-out has started.
     static constexpr int kFadingIn = -1;
-    // The least gap, in 480-wide design pixels, above and below the buttons on a squat screen.
-    static constexpr float kButtonsGap = 6.0f;
-    // The request's picture has this many rows, and its text ends at the row after.
-    static constexpr float kRequestRows = 185.0f;
-    static constexpr float kRequestTextBottomRow = 146.0f;
 
     void GiveColorToParts();
     void RateNow();
