@@ -318,7 +318,6 @@ TEST_F(ShippedGameTest, ASolvedLevelThatCannotBeSavedEndsAsUsualAndIsSavedLater)
         << saved;
 }
 
-
 // The whole game in each mode of the offline ads: the game does not depend on them.
 struct AdsCase {
     std::string mode;
