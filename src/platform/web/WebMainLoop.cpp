@@ -36,6 +36,20 @@ std::pair<int, int> WebMainLoop::CanvasPixels() {
             std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
 }
 
+SafeInsets WebMainLoop::SafeInsetPixels() {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    auto side = [ratio](int index) {
+        const double css = EM_ASM_DOUBLE(
+            {
+                const insets = Module.pellmarkSafeInsets ? Module.pellmarkSafeInsets() : [];
+                return insets[$0] || 0;
+            },
+            index);
+        return std::max(0, static_cast<int>(std::ceil(css * ratio)));
+    };
+    return {side(0), side(1), side(2), side(3)};
+}
+
 WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> content)
     : m_options(std::move(options)), m_log(std::nullopt), m_content(std::move(content)) {
     // Touches reach the game as fingers only; SDL's mouse copies of them are not needed.

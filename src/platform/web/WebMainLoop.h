@@ -46,6 +46,8 @@ public:
 
     // The canvas's size on the page times the device's pixel ratio.
     static std::pair<int, int> CanvasPixels();
+    // The page's safe-area insets (a notch, rounded corners) in the canvas's pixels, rounded up.
+    static SafeInsets SafeInsetPixels();
 
     sdl::GameSession& Session() { return *m_session; }
 
