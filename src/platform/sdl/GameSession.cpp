@@ -45,14 +45,6 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
             {"area",
              {{"x", m_area.x}, {"y", m_area.y}, {"w", m_area.width}, {"h", m_area.height}}}};
     });
-    if (const std::string backdrop = m_content.BackdropPicture();
-        !backdrop.empty() &&
-        (m_area.width != options.screenWidth || m_area.height != options.screenHeight)) {
-        m_engine.SetBackdrop(
-            m_resources.LoadTexture(backdrop),
-            {static_cast<float>(-m_area.x), static_cast<float>(-m_area.y),
-             static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)});
-    }
     m_ads.AttachTo(m_engine);
     m_analytics.AttachTo(m_engine);
 }
@@ -83,9 +75,37 @@ std::string GameSession::FindDefaultFontFile() {
     return "";
 }
 
-void GameSession::Start() {
+void GameSession::Start(bool withBackdrop) {
     m_content.BeforeStart(m_options);
+    if (withBackdrop) {
+        ShowBackdrop();
+    }
     m_engine.Start(m_options.scene);
+}
+
+bool GameSession::NeedsBackdrop() const {
+    return !m_content.BackdropPicture().empty() &&
+           (m_area.width != m_options.screenWidth || m_area.height != m_options.screenHeight);
+}
+
+std::string GameSession::BackdropFile() const {
+    if (!NeedsBackdrop()) {
+        return "";
+    }
+    const std::string path = m_content.BackdropPicture();
+    const std::string& folder = m_resources.Pictures().Folder();
+    const bool dense = !folder.empty() && m_resources.Pictures().SizeAt1x(path).has_value();
+    return m_resources.Root() + "/" + (dense ? folder + "/" : "") + path + ".png";
+}
+
+void GameSession::ShowBackdrop() {
+    if (!NeedsBackdrop()) {
+        return;
+    }
+    m_engine.SetBackdrop(
+        m_resources.LoadTexture(m_content.BackdropPicture()),
+        {static_cast<float>(-m_area.x), static_cast<float>(-m_area.y),
+         static_cast<float>(m_options.screenWidth), static_cast<float>(m_options.screenHeight)});
 }
 
 }  // namespace pellmark::sdl

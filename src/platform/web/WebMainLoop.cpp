@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -89,7 +90,9 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
 }
 
 void WebMainLoop::Start(std::unique_ptr<WebMainLoop> loop) {
-    loop->m_session->Start();
+    // The backdrop around the play area comes with the game scene's pictures, which the page
+    // fetches after the start: it shows once its file is there, and no frame waits for it.
+    loop->m_session->Start(false);
     loop->m_previousMs = emscripten_get_now();
     // From here the browser owns the loop: it lives as long as the page.
     WebMainLoop* running = loop.release();
@@ -116,6 +119,17 @@ void WebMainLoop::FollowCanvasSize() {
 
 void WebMainLoop::Frame() {
     FollowCanvasSize();
+    if (!m_backdropShown) {
+        // Asked of the file system, not of the page, which would fetch the file at once; until
+        // its package comes the file is missing or empty.
+        const std::string file = m_session->BackdropFile();
+        std::error_code error;
+        const auto size = file.empty() ? 0 : std::filesystem::file_size(file, error);
+        if (file.empty() || (!error && size > 0)) {
+            m_session->ShowBackdrop();
+            m_backdropShown = true;
+        }
+    }
     // While the page fetches files the game needs, the game stands still: no time passes for it,
     // the touches wait in the queue and the page shows its progress over the last picture.
     if (m_assets.Waiting()) {

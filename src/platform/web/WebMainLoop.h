@@ -85,6 +85,7 @@ private:
     std::unique_ptr<sdl::SdlEventTranslator> m_events;
     double m_previousMs = 0.0;
     std::string m_stateText;
+    bool m_backdropShown = false;
     bool m_quitReported = false;
 };
 
