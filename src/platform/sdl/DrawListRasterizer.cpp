@@ -170,6 +170,11 @@ void DrawListRasterizer::DrawBackdrop(const TextureDraw& draw, SDL_Texture* text
     SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
     if (logicalWidth > 0 && logicalHeight > 0) {
         SDL_RenderSetLogicalSize(m_renderer, logicalWidth, logicalHeight);
+        // Around the play area only: inside it the picture starts black, as the held layers'
+        // picture does.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        const SDL_Rect area{0, 0, logicalWidth, logicalHeight};
+        SDL_RenderFillRect(m_renderer, &area);
     }
 }
 

@@ -59,8 +59,8 @@ private:
     // Draws the start of the list into the held picture; false when no picture could be made.
     bool RedrawHeld(const DrawList& list, std::size_t count);
     void Draw(const TextureDraw& draw);
-    // The backdrop over the whole output, outside the play area's logical viewport too; nothing
-    // while the held layers' picture, the play area's alone, is being drawn.
+    // The backdrop over the whole output around the play area's logical viewport; nothing while
+    // the held layers' picture, the play area's alone, is being drawn.
     void DrawBackdrop(const TextureDraw& draw, SDL_Texture* texture);
     void Draw(const LabelDraw& draw);
     SDL_Texture* TextureFor(const SdlTexture& texture);
