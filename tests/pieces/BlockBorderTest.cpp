@@ -107,7 +107,8 @@ protected:
 };
 
 TEST_P(BlockBorderOnWideScreensTest, ButtonsOfEveryColumnStayOnTheScreenNextToTheFrame) {
-    const auto [width, height] = GetParam();
+    const float width = static_cast<float>(GetParam().first);
+    const float height = static_cast<float>(GetParam().second);
     for (const Vector2 cell : {Vector2{0, 0}, Vector2{1, 2}, Vector2{2, 4}, Vector2{4, 0}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(cell.x)) + "," +
                      std::to_string(static_cast<int>(cell.y)));

@@ -70,15 +70,17 @@ TEST_P(LayoutGeometryTest, BoardNearTheTrayAndEverythingPressedOnThePlayArea) {
     ASSERT_EQ(display["height"], screen.height);
     const nlohmann::json& area = display["area"];
     const float x0 = F(area["x"]), y0 = F(area["y"]), w = F(area["w"]), h = F(area["h"]);
+    const float displayWidth = static_cast<float>(screen.width);
+    const float displayHeight = static_cast<float>(screen.height);
     EXPECT_EQ(w, static_cast<float>(tour.width));
     EXPECT_EQ(h, static_cast<float>(tour.height));
-    EXPECT_TRUE(0 <= x0 && x0 + w <= screen.width && 0 <= y0 && y0 + h <= screen.height)
+    EXPECT_TRUE(0 <= x0 && x0 + w <= displayWidth && 0 <= y0 && y0 + h <= displayHeight)
         << area.dump();
     // Upright, from 3:4 to 9:16, in the display's middle.
     EXPECT_LE(w, h * 3 / 4 + 1);
     EXPECT_LE(h, w * 16 / 9 + 1);
-    EXPECT_NEAR(x0 + w / 2, screen.width / 2.0f, 1.0f);
-    EXPECT_NEAR(y0 + h / 2, screen.height / 2.0f, 1.0f);
+    EXPECT_NEAR(x0 + w / 2, displayWidth / 2.0f, 1.0f);
+    EXPECT_NEAR(y0 + h / 2, displayHeight / 2.0f, 1.0f);
 
     std::vector<std::string> panels;
     for (size_t i = 0; i < tour.states.size(); ++i) {
@@ -107,7 +109,7 @@ TEST_P(LayoutGeometryTest, BoardNearTheTrayAndEverythingPressedOnThePlayArea) {
         const float boardBottom = F(board["y"]) + F(board["size"]) * F(board["cell"]);
         const float band = F(state["tray"]["y"]) - boardBottom;
         EXPECT_GT(band, 0.0f) << "the board runs into the tray";
-        EXPECT_LE(band, 0.16f * screen.height) << "a dead band between board and tray";
+        EXPECT_LE(band, 0.16f * displayHeight) << "a dead band between board and tray";
         for (const auto& c : state["clickables"]) {
             if (c["name"] == "preview") {
                 EXPECT_LT(boardBottom, F(c["y"])) << "the solution picture covers the board";
