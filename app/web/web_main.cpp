@@ -12,6 +12,7 @@ int main() {
         const auto [width, height] = web::WebMainLoop::CanvasPixels();
         options.screenWidth = width;
         options.screenHeight = height;
+        options.safeInsets = web::WebMainLoop::SafeInsetPixels();
         options.dataDir = web::WebMainLoop::kSaveDir;
         web::WebMainLoop::Start(
             std::make_unique<web::WebMainLoop>(options, std::make_unique<app::GameScenes>()));
