@@ -22,7 +22,8 @@ file(MAKE_DIRECTORY "${PELLMARK_WEB_HEADERS}")
 file(CREATE_LINK /usr/include/nlohmann "${PELLMARK_WEB_HEADERS}/nlohmann" SYMBOLIC)
 
 set(PELLMARK_WEB_FLAGS -fexceptions)
-add_compile_options(${PELLMARK_WEB_FLAGS} -O2)
+set(PELLMARK_WEB_OPT -O2 CACHE STRING "Optimisation level of the game's WebAssembly")
+add_compile_options(${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT})
 include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
   "${PELLMARK_WEB_HEADERS}")
 
@@ -52,7 +53,7 @@ endforeach()
 set(PELLMARK_WEB_LIBRARY_FUNCS "${CMAKE_BINARY_DIR}/library-funcs.json")
 file(WRITE "${PELLMARK_WEB_LIBRARY_FUNCS}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(PELLMARK_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/web/pre.js")
-target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
+target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT}
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=134217728"
   "SHELL:-s FORCE_FILESYSTEM=1"

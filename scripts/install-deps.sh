@@ -7,7 +7,7 @@ set -eu
 PACKAGES="cmake g++ make pkg-config clang libclang-rt-14-dev \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-libvorbis-dev libogg-dev libpng-dev fonts-dejavu-core fontconfig python3 \
+libvorbis-dev libogg-dev libpng-dev libjpeg-dev fonts-dejavu-core fontconfig python3 python3-fonttools \
 libfreetype-dev emscripten chromium dpkg-dev"
 
 missing=""

@@ -35,22 +35,21 @@ TEST(AssetTree, EveryResourceTheGameAsksForIsThere) {
     ASSERT_EQ(ShippedLevels().size(), 20u) << "the shipped catalogue could not be read";
     const auto files = FilesInTree();
     for (const auto& r : GameResources(ShippedLevels())) {
-        EXPECT_TRUE(files.count(r.FileName())) << "missing: " << r.FileName();
+        EXPECT_TRUE(files.count(r.FileName(AssetsDir()))) << "missing: " << r.FileName(AssetsDir());
     }
 }
 
 TEST(AssetTree, HoldsNothingTheGameDoesNotLoad) {
     std::set<std::string> expected(std::begin(kCompanionFiles), std::end(kCompanionFiles));
     for (const auto& r : GameResources(ShippedLevels())) {
-        expected.insert(r.FileName());
+        expected.insert(r.FileName(AssetsDir()));
     }
     for (const auto& file : FilesInTree()) {
         EXPECT_TRUE(expected.count(file)) << "not loaded by the game: " << file;
     }
 }
 
-TEST(AssetTree, FontIsTheDejaVuFileUnderTheGamesName) {
-    EXPECT_EQ(ReadWholeFile(AssetsDir() / "SegoeWP.ttf"), ReadWholeFile(DEJAVU_FONT));
+TEST(AssetTree, FontComesWithItsLicence) {
     EXPECT_NE(ReadWholeFile(AssetsDir() / "SegoeWP-LICENSE.txt").find("Bitstream"),
               std::string::npos);
 }

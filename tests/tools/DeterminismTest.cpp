@@ -42,7 +42,7 @@ TEST(Generator, SecondRunWritesTheSameBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 30);
-    EXPECT_TRUE(fs::exists(out.Path() / "@2.25x/Images/diff_1/lvl8/k11.png"));
+    EXPECT_TRUE(fs::exists(out.Path() / "@2.25x/Images/diff_1/lvl8/k11.jpg"));
 }
 
 }  // namespace

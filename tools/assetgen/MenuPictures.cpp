@@ -316,7 +316,7 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
         if (tree.Wants(key)) {
             jobs.Add([&tree, key, make] {
                 const Canvas picture = make();
-                tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+                tree.Picture(key, picture, picture.DesignWidth(), picture.DesignHeight());
             });
         }
     };

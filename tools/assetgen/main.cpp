@@ -130,8 +130,8 @@ std::string FontNotice(const fs::path& copyright) {
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return "SegoeWP.ttf in this folder is the font DejaVu Sans from the Debian package\n"
-           "fonts-dejavu-core, copied under the file name the game looks for. Its copyright and\n"
-           "licence follow.\n\n" +
+           "fonts-dejavu-core, cut down to the characters the game draws and saved under the\n"
+           "file name the game looks for. Its copyright and licence follow.\n\n" +
            text;
 }
 

@@ -48,6 +48,55 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
     return std::make_pair(static_cast<int>(width), static_cast<int>(height));
 }
 
+// Width and height from the frame header of a JPEG file, which follows the tables after its
+// start marker; none when the file does not start as a JPEG or ends before that header.
+std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const auto byte = [&in]() { return in.get(); };
+    if (byte() != 0xFF || byte() != 0xD8) {
+        return std::nullopt;
+    }
+    for (;;) {
+        int marker = byte();
+        if (marker != 0xFF) {
+            return std::nullopt;
+        }
+        while (marker == 0xFF) {  // a marker may be preceded by fill bytes
+            marker = byte();
+        }
+        if (marker == std::char_traits<char>::eof() || marker == 0xD9 || marker == 0xDA) {
+            return std::nullopt;  // the end, or the pixels, before any frame header
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            continue;  // markers without a segment
+        }
+        const int high = byte();
+        const int low = byte();
+        if (low == std::char_traits<char>::eof()) {
+            return std::nullopt;
+        }
+        const int length = high << 8 | low;
+        if (length < 2) {
+            return std::nullopt;
+        }
+        // Every start-of-frame marker but the three codes that share its range.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            unsigned char frame[5];  // precision, height, width
+            if (length < 2 + 5 || !in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+                return std::nullopt;
+            }
+            const int height = frame[1] << 8 | frame[2];
+            const int width = frame[3] << 8 | frame[4];
+            if (width == 0 || height == 0) {
+                return std::nullopt;  // a height of 0 would come later in the file
+            }
+            return std::make_pair(width, height);
+        }
+        in.seekg(length - 2, std::ios::cur);
+    }
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> SdlTexture::Decode(const std::string& file, ILog& log) {
@@ -104,8 +153,9 @@ std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path)
     if (!file) {
         return nullptr;
     }
-    // A PNG tells its size in its first bytes, so its pixels can wait until they are drawn.
-    if (const auto size = PngSize(*file)) {
+    // A PNG or a JPEG tells its size in its first bytes, so its pixels can wait until they are
+    // drawn.
+    if (const auto size = PngSize(*file) ? PngSize(*file) : JpegSize(*file)) {
         return std::make_unique<SdlTexture>(path, *file, size->first, size->second, m_log);
     }
     // Other formats are decoded once for their size, and again when drawn.

@@ -115,6 +115,48 @@ TEST_F(SdlResourcesTest, PngWhoseBodyIsDamagedHasItsSizeButNoPixelsWithOneLogLin
     EXPECT_NE(log.lines[0].find("cut.png"), std::string::npos);
 }
 
+// The web version keeps only the head of a picture that waits in a package, up to the frame header
+// for a JPEG: that head alone must give the size, and the pixels fail only when drawn.
+TEST_F(SdlResourcesTest, JpegSizeComesFromItsHeadAloneAndThePixelsWaitUntilDrawn) {
+    Picture("cut.jpg", 8, 6);
+    const auto whole = files::Read((assets / "cut.jpg").string());
+    ASSERT_TRUE(whole.has_value());
+    const auto frame = whole->find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    pellmark::test::WriteWholeFile(assets / "cut.jpg", whole->substr(0, frame + 2 + 17));
+
+    const auto* texture = dynamic_cast<const SdlTexture*>(resources.LoadTexture("cut"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 6);
+    EXPECT_FALSE(texture->HoldsSurface());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(texture->Surface(), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SdlResourcesTest, JpegWithoutAFrameHeaderIsNullWithOneLogLine) {
+    using namespace std::string_literals;
+    const std::string start = "\xFF\xD8"s;
+    const std::string tables = "\xFF\xDB\x00\x04\x00\x00"s;  // a 2-byte segment
+    for (const std::string& bytes : {
+             start,                                            // ends after the start marker
+             start + tables,                                   // ends after a table
+             start + tables + "\xFF\xDA\x00\x02"s,             // the pixels before any frame
+             start + "\xFF\xC0\x00\x11\x08\x00"s,              // a frame header cut short
+             start + "\xFF\xC0\x00\x11\x08\x00\x00\x00\x08"s,  // a height of 0
+             start + "\x00\xFF\xC0"s,                          // no marker where one must be
+             start + "\xFF\xDB\x00\x01"s,                      // a segment shorter than its length
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        SdlResources fresh{assets.Str(), log};
+        log.lines.clear();
+        pellmark::test::WriteWholeFile(assets / "bad.jpg", bytes);
+        EXPECT_EQ(fresh.LoadTexture("bad"), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
 TEST_F(SdlResourcesTest, FontsAndTextsKeepTheirFiles) {
     pellmark::test::WriteWholeFile(assets / "SegoeWP.ttf", "font bytes");
     std::filesystem::create_directories(assets / "xml");
