@@ -6,30 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/CatalogueReader.h"
+#include "platform/Files.h"
+#include "platform/sdl/SdlPtr.h"
 #include "platform/sdl/StandInAds.h"
-#include "tools/AssetFiles.h"
 
-namespace pellmark::test {
+namespace pellmark::sdl::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
-struct SurfaceFreer {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+const fs::path kAssets = PELLMARK_ASSETS_DIR;
+
+std::vector<Level> ShippedLevels() {
+    const auto file = (kAssets / "xml/levels.xml").string();
+    const auto worlds = CatalogueReader::Read(files::Read(file).value_or(""), file);
+    return worlds.empty() ? std::vector<Level>{} : worlds.front().levels;
+}
 
 // Every text the game hands to its label drawing, as it draws it.
 std::vector<std::string> DrawnTexts() {
-    std::vector<std::string> texts{sdl::StandInAds::kCloseLabel, sdl::StandInAds::kAdLabel};
+    std::vector<std::string> texts{StandInAds::kCloseLabel, StandInAds::kAdLabel};
     for (const Level& level : ShippedLevels()) {
         std::string prompt = level.prompt;
         for (auto at = prompt.find("\\n"); at != std::string::npos; at = prompt.find("\\n", at)) {
@@ -65,18 +66,18 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
     static void TearDownTestSuite() { TTF_Quit(); }
 
-    static FontPtr Open(const fs::path& file, int size) {
-        FontPtr font(TTF_OpenFont(file.c_str(), size));
+    static SdlPtr<TTF_Font> Open(const fs::path& file, int size) {
+        SdlPtr<TTF_Font> font(TTF_OpenFont(file.c_str(), size));
         EXPECT_NE(font, nullptr) << file << ": " << TTF_GetError();
         return font;
     }
 
-    const fs::path shipped = AssetsDir() / "SegoeWP.ttf";
+    const fs::path shipped = kAssets / "SegoeWP.ttf";
 };
 
 TEST_F(ShippedFont, HasAGlyphForEveryCharacterOfEveryDrawnText) {
     ASSERT_EQ(ShippedLevels().size(), 20u) << "the shipped catalogue could not be read";
-    const FontPtr font = Open(shipped, 24);
+    const SdlPtr<TTF_Font> font = Open(shipped, 24);
     ASSERT_NE(font, nullptr);
     for (const std::string& text : DrawnTexts()) {
         for (const char32_t c : CodePoints(text)) {
@@ -89,8 +90,8 @@ TEST_F(ShippedFont, HasAGlyphForEveryCharacterOfEveryDrawnText) {
 // Hinting, advances and kerning must have survived the cut, at the sizes the game draws texts.
 TEST_F(ShippedFont, DrawsEveryTextAsTheFullFontDoes) {
     for (const int size : {16, 22, 24, 34, 54}) {
-        const FontPtr cut = Open(shipped, size);
-        const FontPtr full = Open(DEJAVU_FONT, size);
+        const SdlPtr<TTF_Font> cut = Open(shipped, size);
+        const SdlPtr<TTF_Font> full = Open(DEJAVU_FONT, size);
         ASSERT_TRUE(cut && full);
         for (const std::string& text : DrawnTexts()) {
             if (text.empty()) {
@@ -98,8 +99,10 @@ TEST_F(ShippedFont, DrawsEveryTextAsTheFullFontDoes) {
             }
             SCOPED_TRACE("\"" + text + "\" at " + std::to_string(size));
             const SDL_Color white{255, 255, 255, 255};
-            const SurfacePtr a(TTF_RenderUTF8_Blended_Wrapped(cut.get(), text.c_str(), white, 0));
-            const SurfacePtr b(TTF_RenderUTF8_Blended_Wrapped(full.get(), text.c_str(), white, 0));
+            const SdlPtr<SDL_Surface> a(
+                TTF_RenderUTF8_Blended_Wrapped(cut.get(), text.c_str(), white, 0));
+            const SdlPtr<SDL_Surface> b(
+                TTF_RenderUTF8_Blended_Wrapped(full.get(), text.c_str(), white, 0));
             ASSERT_TRUE(a && b) << TTF_GetError();
             ASSERT_EQ(a->w, b->w);
             ASSERT_EQ(a->h, b->h);
@@ -120,4 +123,4 @@ TEST_F(ShippedFont, IsASmallPartOfTheFullFont) {
 }
 
 }  // namespace
-}  // namespace pellmark::test
+}  // namespace pellmark::sdl::test
