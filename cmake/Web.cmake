@@ -7,7 +7,8 @@ endif()
 set(PELLMARK_WEB_LIBS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2 and the others")
 set(PELLMARK_WEB_ASSETS "" CACHE PATH "The assets downloaded before the game starts")
 set(PELLMARK_WEB_ICON "" CACHE FILEPATH "The generated icon of the desktop build")
-foreach(var PELLMARK_WEB_LIBS PELLMARK_WEB_ASSETS)
+set(PELLMARK_WEB_ICONS "" CACHE PATH "The generated icons of the page (the desktop build's web-icons)")
+foreach(var PELLMARK_WEB_LIBS PELLMARK_WEB_ASSETS PELLMARK_WEB_ICONS)
   if(NOT IS_DIRECTORY "${${var}}")
     message(FATAL_ERROR "${var} is not a folder: \"${${var}}\"")
   endif()
@@ -71,13 +72,18 @@ set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS ${PELLMARK_WEB_ASSET_F
 # The linker's JS tools need Debian's node modules even when another node is first on PATH.
 set_property(TARGET pellmark PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 
-# The page, the manifest, the service worker and the icon beside the game's files.
+# The page, the manifest, the service worker and the icons beside the game's files: the
+# manifest's (192 and 512, and a maskable one), the home-screen icon of browsers that read no
+# manifest, and the desktop's as the page's own.
 set(PELLMARK_WEB_PAGE_FILES web/index.html web/page.css web/page.js web/manifest.webmanifest
   web/sw.js)
 list(TRANSFORM PELLMARK_WEB_PAGE_FILES PREPEND "${CMAKE_SOURCE_DIR}/")
+set(PELLMARK_WEB_ICON_FILES icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
+list(TRANSFORM PELLMARK_WEB_ICON_FILES PREPEND "${PELLMARK_WEB_ICONS}/")
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_PAGE_FILES} "${CMAKE_BINARY_DIR}/site/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PELLMARK_WEB_ICON}" "${CMAKE_BINARY_DIR}/site/icon.png"
-  DEPENDS ${PELLMARK_WEB_PAGE_FILES} "${PELLMARK_WEB_ICON}"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_ICON_FILES} "${CMAKE_BINARY_DIR}/site/"
+  DEPENDS ${PELLMARK_WEB_PAGE_FILES} "${PELLMARK_WEB_ICON}" ${PELLMARK_WEB_ICON_FILES}
   COMMENT "Copying the page into the site")
 add_dependencies(site pellmark)
