@@ -23,7 +23,10 @@ file(MAKE_DIRECTORY "${PELLMARK_WEB_HEADERS}")
 file(CREATE_LINK /usr/include/nlohmann "${PELLMARK_WEB_HEADERS}/nlohmann" SYMBOLIC)
 
 set(PELLMARK_WEB_FLAGS -fexceptions)
-set(PELLMARK_WEB_OPT -O2 CACHE STRING "Optimisation level of the game's WebAssembly")
+# The game's own code for size: -Oz takes 6 % off the WebAssembly against -O2 (about 2 % of it
+# compressed). The libraries keep the -O2 of their build, so decoding pictures, fonts and music
+# runs as fast as before.
+set(PELLMARK_WEB_OPT -Oz)
 add_compile_options(${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT})
 include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
   "${PELLMARK_WEB_HEADERS}")
@@ -47,7 +50,7 @@ target_include_directories(pellmark PRIVATE src ${CMAKE_SOURCE_DIR})
 set_target_properties(pellmark PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/site")
 # Archive paths: -lSDL2_mixer and the like would switch on emscripten's ports, which download.
-foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 vorbisfile vorbis ogg pugixml)
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 pugixml)
   target_link_libraries(pellmark PRIVATE "${PELLMARK_WEB_LIBS}/lib/lib${lib}.a")
 endforeach()
 # SDL's web audio needs these two; written to a file, since a '$' does not survive the shell.

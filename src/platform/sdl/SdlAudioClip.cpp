@@ -1,27 +1,84 @@
-// SdlAudioClip: clip lengths from the Ogg Vorbis stream or the WAV header.
+// SdlAudioClip: clip lengths from the Ogg pages of a Vorbis stream or from the WAV header.
 #include "platform/sdl/SdlAudioClip.h"
-
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace pellmark::sdl {
 namespace {
 
-float OggDuration(const std::string& file) {
-    OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0) {
-        return 0.0f;
-    }
-    const double seconds = ov_time_total(&vf, -1);
-    ov_clear(&vf);
-    return seconds > 0.0 ? static_cast<float>(seconds) : 0.0f;
-}
-
 std::uint32_t LittleEndian32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::uint64_t LittleEndian64(const unsigned char* p) {
+    return LittleEndian32(p) | static_cast<std::uint64_t>(LittleEndian32(p + 4)) << 32;
+}
+
+// The bytes of `file` from `from` on, at most `count`.
+std::vector<unsigned char> ReadPart(std::ifstream& in, std::streamoff from, std::streamoff count) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(count, 0)));
+    in.seekg(from);
+    in.read(reinterpret_cast<char*>(bytes.data()), count);
+    bytes.resize(static_cast<size_t>(std::max<std::streamoff>(in.gcount(), 0)));
+    in.clear();
+    return bytes;
+}
+
+// An Ogg page at `at`: the capture pattern, version 0, and the whole page inside the bytes.
+constexpr size_t kPageHead = 27;
+bool PageAt(const std::vector<unsigned char>& b, size_t at) {
+    if (at + kPageHead > b.size() || std::memcmp(&b[at], "OggS", 4) != 0 || b[at + 4] != 0) {
+        return false;
+    }
+    const size_t segments = b[at + 26];
+    if (at + kPageHead + segments > b.size()) {
+        return false;
+    }
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) {
+        body += b[at + kPageHead + i];
+    }
+    return at + kPageHead + segments + body <= b.size();
+}
+
+// The length of an Ogg Vorbis file without decoding it, as a player sees it: the granule position
+// of the stream's last page (the samples per channel up to its end) over the sample rate of the
+// identification header on the first page. Zero for a file that is not one.
+float OggDuration(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) {
+        return 0.0f;
+    }
+    const auto first = ReadPart(in, 0, 512);
+    if (!PageAt(first, 0)) {
+        return 0.0f;
+    }
+    const size_t packet = kPageHead + first[26];
+    // The identification packet: type 1, "vorbis", version, channels, rate.
+    if (first.size() < packet + 16 || first[packet] != 1 ||
+        std::memcmp(&first[packet + 1], "vorbis", 6) != 0) {
+        return 0.0f;
+    }
+    const std::uint32_t rate = LittleEndian32(&first[packet + 12]);
+    const std::uint32_t serial = LittleEndian32(&first[14]);
+    // A page holds at most 65307 bytes, so the last two are inside this tail.
+    const std::streamoff tailStart = std::max<std::streamoff>(0, size - 2 * 65536);
+    const auto tail = ReadPart(in, tailStart, size - tailStart);
+    for (size_t at = tail.size() >= kPageHead ? tail.size() - kPageHead + 1 : 0; at-- > 0;) {
+        // A page on which no packet ends has no position (all ones): the one before tells it.
+        if (PageAt(tail, at) && LittleEndian32(&tail[at + 14]) == serial) {
+            const std::uint64_t granule = LittleEndian64(&tail[at + 6]);
+            if (granule != ~std::uint64_t{0}) {
+                return rate > 0 ? static_cast<float>(static_cast<double>(granule) / rate) : 0.0f;
+            }
+        }
+    }
+    return 0.0f;
 }
 
 // Walks the RIFF chunks: the length is the size of "data" over the byte rate of "fmt ".

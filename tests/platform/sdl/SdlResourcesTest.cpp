@@ -3,8 +3,10 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -207,15 +209,49 @@ TEST(SdlAudioClipTest, WavLengthComesFromTheFormatAndDataChunks) {
     }
 }
 
+// The length comes from the pages, without decoding: the same as the Vorbis library's own count,
+// for every shipped song and a short clip; a file cut short ends with its last whole page.
+TEST(SdlAudioClipTest, OggLengthIsTheVorbisLibrarysLength) {
+    pellmark::test::TempDir dir;
+    WriteOgg(dir / "short.ogg", 44100, 66150);
+    std::vector<std::filesystem::path> files{dir / "short.ogg"};
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(PELLMARK_ASSETS_DIR) / "songs")) {
+        files.push_back(entry.path());
+    }
+    ASSERT_GT(files.size(), 5u);
+    for (const auto& file : files) {
+        OggVorbis_File vf;
+        ASSERT_EQ(ov_fopen(file.c_str(), &vf), 0) << file;
+        const double seconds = ov_time_total(&vf, -1);
+        ov_clear(&vf);
+        EXPECT_NEAR(SdlAudioClip::ReadDuration(file.string()), seconds, 1e-4) << file;
+    }
+    const std::string whole = pellmark::test::ReadWholeFile(files.back());
+    pellmark::test::WriteWholeFile(dir / "cut.ogg", whole.substr(0, whole.size() / 2));
+    const float cut = SdlAudioClip::ReadDuration((dir / "cut.ogg").string());
+    EXPECT_GT(cut, 0.0f);
+    EXPECT_LT(cut, SdlAudioClip::ReadDuration(files.back().string()));
+}
+
 TEST(SdlAudioClipTest, UnreadableFilesHaveNoLength) {
     pellmark::test::TempDir dir;
     WriteWav(dir / "whole.wav", 8000, 1, 8, 8000);
     const std::string whole = pellmark::test::ReadWholeFile(dir / "whole.wav");
     pellmark::test::WriteWholeFile(dir / "cut.wav", whole.substr(0, 30));  // inside "fmt "
     pellmark::test::WriteWholeFile(dir / "text.ogg", "not a sound");
+    // An Ogg page that holds no Vorbis stream, and a Vorbis one whose rate is cut off.
+    WriteOgg(dir / "clip.ogg", 8000, 8000);
+    const std::string clip = pellmark::test::ReadWholeFile(dir / "clip.ogg");
+    std::string other = clip;
+    other.replace(other.find("vorbis"), 6, "speex!");
+    pellmark::test::WriteWholeFile(dir / "other.ogg", other);
+    pellmark::test::WriteWholeFile(dir / "head.ogg", clip.substr(0, 40));
 
     EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "cut.wav").string()), 0.0f);
     EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "text.ogg").string()), 0.0f);
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "other.ogg").string()), 0.0f);
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "head.ogg").string()), 0.0f);
     EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "missing.wav").string()), 0.0f);
 }
 
