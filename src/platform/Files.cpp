@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 namespace pellmark::files {
 
@@ -14,17 +14,23 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// C's streams rather than C++'s: a file stream would bring the C++ library's locale machinery
+// into the web build, a tenth of its code.
 std::optional<std::string> Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
+    std::string contents;
+    char buffer[16384];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
+        contents.append(buffer, n);
+    }
+    if (std::ferror(in.get())) {
         return std::nullopt;
     }
-    return s.str();
+    return contents;
 }
 
 }  // namespace pellmark::files

@@ -50,10 +50,9 @@ TEST_P(WebIcons, HaveTheirSizeAndTheirShape) {
     }
 }
 
-TEST_P(WebIcons, CutByTheLauncherKeepEverythingThatMattersInsideTheSafeCircle) {
-    if (!icon.cutByTheLauncher) {
-        GTEST_SKIP() << "a tile of its own shape";
-    }
+class LauncherCutIcons : public WebIcons {};
+
+TEST_P(LauncherCutIcons, KeepEverythingThatMattersInsideTheSafeCircle) {
     const float centre = icon.size / 2.0f;
     const float safe = 0.4f * icon.size;
     int outside = 0;
@@ -95,11 +94,13 @@ TEST(WebPage, NamesTheGeneratedIconsAtTheirSizes) {
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Page, WebIcons,
-                         ::testing::Values(WebIcon{"icon-192.png", 192, false},
-                                           WebIcon{"icon-512.png", 512, false},
-                                           WebIcon{"icon-maskable-512.png", 512, true},
-                                           WebIcon{"apple-touch-icon.png", 180, true}));
+const WebIcon kTiles[] = {{"icon-192.png", 192, false}, {"icon-512.png", 512, false}};
+const WebIcon kCutByTheLauncher[] = {{"icon-maskable-512.png", 512, true},
+                                     {"apple-touch-icon.png", 180, true}};
+INSTANTIATE_TEST_SUITE_P(Tiles, WebIcons, ::testing::ValuesIn(kTiles));
+INSTANTIATE_TEST_SUITE_P(CutByTheLauncher, WebIcons, ::testing::ValuesIn(kCutByTheLauncher));
+INSTANTIATE_TEST_SUITE_P(CutByTheLauncher, LauncherCutIcons,
+                         ::testing::ValuesIn(kCutByTheLauncher));
 
 }  // namespace
 }  // namespace pellmark::test

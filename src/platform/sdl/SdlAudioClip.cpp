@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <vector>
 
 namespace pellmark::sdl {
@@ -18,13 +19,23 @@ std::uint64_t LittleEndian64(const unsigned char* p) {
     return LittleEndian32(p) | static_cast<std::uint64_t>(LittleEndian32(p + 4)) << 32;
 }
 
-// The bytes of `file` from `from` on, at most `count`.
-std::vector<unsigned char> ReadPart(std::ifstream& in, std::streamoff from, std::streamoff count) {
-    std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(count, 0)));
-    in.seekg(from);
-    in.read(reinterpret_cast<char*>(bytes.data()), count);
-    bytes.resize(static_cast<size_t>(std::max<std::streamoff>(in.gcount(), 0)));
-    in.clear();
+// C's streams: a C++ file stream would bring the C++ library's locale machinery into the web build.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+File OpenForReading(const std::string& file) {
+    return File(std::fopen(file.c_str(), "rb"), &std::fclose);
+}
+
+// The size of an open file; -1 when it cannot be told.
+long SizeOf(std::FILE* in) {
+    return std::fseek(in, 0, SEEK_END) == 0 ? std::ftell(in) : -1;
+}
+
+// The bytes of the file from `from` on, at most `count`.
+std::vector<unsigned char> ReadPart(std::FILE* in, long from, long count) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(std::max(count, 0L)));
+    const size_t read =
+        std::fseek(in, from, SEEK_SET) == 0 ? std::fread(bytes.data(), 1, bytes.size(), in) : 0;
+    bytes.resize(read);
     return bytes;
 }
 
@@ -49,12 +60,12 @@ bool PageAt(const std::vector<unsigned char>& b, size_t at) {
 // of the stream's last page (the samples per channel up to its end) over the sample rate of the
 // identification header on the first page. Zero for a file that is not one.
 float OggDuration(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in.tellg();
-    if (!in || size <= 0) {
+    const File in = OpenForReading(file);
+    const long size = in ? SizeOf(in.get()) : -1;
+    if (size <= 0) {
         return 0.0f;
     }
-    const auto first = ReadPart(in, 0, 512);
+    const auto first = ReadPart(in.get(), 0, 512);
     if (!PageAt(first, 0)) {
         return 0.0f;
     }
@@ -67,8 +78,8 @@ float OggDuration(const std::string& file) {
     const std::uint32_t rate = LittleEndian32(&first[packet + 12]);
     const std::uint32_t serial = LittleEndian32(&first[14]);
     // A page holds at most 65307 bytes, so the last two are inside this tail.
-    const std::streamoff tailStart = std::max<std::streamoff>(0, size - 2 * 65536);
-    const auto tail = ReadPart(in, tailStart, size - tailStart);
+    const long tailStart = std::max(0L, size - 2 * 65536);
+    const auto tail = ReadPart(in.get(), tailStart, size - tailStart);
     for (size_t at = tail.size() >= kPageHead ? tail.size() - kPageHead + 1 : 0; at-- > 0;) {
         // A page on which no packet ends has no position (all ones): the one before tells it.
         if (PageAt(tail, at) && LittleEndian32(&tail[at + 14]) == serial) {
@@ -82,34 +93,38 @@ float OggDuration(const std::string& file) {
 }
 
 // Walks the RIFF chunks: the length is the size of "data" over the byte rate of "fmt ".
-float WavDuration(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff fileSize = in.tellg();
-    in.seekg(0);
+float WavDuration(const std::string& path) {
+    const File file = OpenForReading(path);
+    const long fileSize = file ? SizeOf(file.get()) : -1;
+    if (fileSize < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+        return 0.0f;
+    }
+    std::FILE* in = file.get();
+    const auto read = [in](unsigned char* to, size_t n) { return std::fread(to, 1, n, in) == n; };
     unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), sizeof riff) ||
-        std::string(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+    if (!read(riff, sizeof riff) || std::string(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
         std::string(reinterpret_cast<char*>(riff) + 8, 4) != "WAVE") {
         return 0.0f;
     }
     std::uint32_t byteRate = 0;
     unsigned char header[8];
-    while (in.read(reinterpret_cast<char*>(header), sizeof header)) {
+    while (read(header, sizeof header)) {
         const std::string id(reinterpret_cast<char*>(header), 4);
         const std::uint32_t size = LittleEndian32(header + 4);
         if (id == "fmt ") {
             unsigned char fmt[12];
-            if (size < sizeof fmt || !in.read(reinterpret_cast<char*>(fmt), sizeof fmt)) {
+            if (size < sizeof fmt || !read(fmt, sizeof fmt)) {
                 return 0.0f;
             }
             byteRate = LittleEndian32(fmt + 8);
-            in.seekg(size - sizeof fmt + (size & 1), std::ios::cur);
+            std::fseek(in, static_cast<long>(size - sizeof fmt + (size & 1)), SEEK_CUR);
         } else if (id == "data") {
             // A writer that streamed the file may have left the size unset (0xFFFFFFFF).
-            const double bytes = std::min<double>(size, static_cast<double>(fileSize - in.tellg()));
+            const double bytes =
+                std::min<double>(size, static_cast<double>(fileSize - std::ftell(in)));
             return byteRate > 0 ? static_cast<float>(bytes / byteRate) : 0.0f;
         } else {
-            in.seekg(size + (size & 1), std::ios::cur);
+            std::fseek(in, static_cast<long>(size + (size & 1)), SEEK_CUR);
         }
     }
     return 0.0f;

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <utility>
 
 #include "platform/Files.h"
@@ -25,12 +26,18 @@ auto* Cached(Map& map, const std::string& path, Make&& make) {
     return it->second.get();
 }
 
+// C's streams: a C++ file stream would bring the C++ library's locale machinery into the web build.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+File OpenForReading(const std::string& file) {
+    return File(std::fopen(file.c_str(), "rb"), &std::fclose);
+}
+
 // Width and height from the header of a PNG file; none when the file does not start as one.
 std::optional<std::pair<int, int>> PngSize(const std::string& file) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char header[24];
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+    const File in = OpenForReading(file);
+    if (!in || std::fread(header, 1, sizeof header, in.get()) != sizeof header ||
         !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
         std::memcmp(header + 12, "IHDR", 4) != 0) {
         return std::nullopt;
@@ -51,8 +58,11 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
 // Width and height from the frame header of a JPEG file, which follows the tables after its
 // start marker; none when the file does not start as a JPEG or ends before that header.
 std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    const auto byte = [&in]() { return in.get(); };
+    const File in = OpenForReading(file);
+    if (!in) {
+        return std::nullopt;
+    }
+    const auto byte = [&in]() { return std::fgetc(in.get()); };
     if (byte() != 0xFF || byte() != 0xD8) {
         return std::nullopt;
     }
@@ -64,7 +74,7 @@ std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
         while (marker == 0xFF) {  // a marker may be preceded by fill bytes
             marker = byte();
         }
-        if (marker == std::char_traits<char>::eof() || marker == 0xD9 || marker == 0xDA) {
+        if (marker == EOF || marker == 0xD9 || marker == 0xDA) {
             return std::nullopt;  // the end, or the pixels, before any frame header
         }
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
@@ -72,7 +82,7 @@ std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
         }
         const int high = byte();
         const int low = byte();
-        if (low == std::char_traits<char>::eof()) {
+        if (low == EOF) {
             return std::nullopt;
         }
         const int length = high << 8 | low;
@@ -83,7 +93,7 @@ std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
             marker != 0xCC) {
             unsigned char frame[5];  // precision, height, width
-            if (length < 2 + 5 || !in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+            if (length < 2 + 5 || std::fread(frame, 1, sizeof frame, in.get()) != sizeof frame) {
                 return std::nullopt;
             }
             const int height = frame[1] << 8 | frame[2];
@@ -93,7 +103,9 @@ std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
             }
             return std::make_pair(width, height);
         }
-        in.seekg(length - 2, std::ios::cur);
+        if (std::fseek(in.get(), length - 2, SEEK_CUR) != 0) {
+            return std::nullopt;
+        }
     }
 }
 
