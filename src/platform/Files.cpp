@@ -4,9 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <memory>
-
 namespace pellmark::files {
 
 bool Exists(const std::string& path) {
@@ -14,11 +11,12 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// C's streams rather than C++'s: a file stream would bring the C++ library's locale machinery
-// into the web build, a tenth of its code.
+FileHandle OpenForReading(const std::string& path) {
+    return FileHandle(std::fopen(path.c_str(), "rb"), &std::fclose);
+}
+
 std::optional<std::string> Read(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
+    const FileHandle in = OpenForReading(path);
     if (!in) {
         return std::nullopt;
     }

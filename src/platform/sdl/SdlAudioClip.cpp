@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace pellmark::sdl {
 namespace {
@@ -17,12 +18,6 @@ std::uint32_t LittleEndian32(const unsigned char* p) {
 
 std::uint64_t LittleEndian64(const unsigned char* p) {
     return LittleEndian32(p) | static_cast<std::uint64_t>(LittleEndian32(p + 4)) << 32;
-}
-
-// C's streams: a C++ file stream would bring the C++ library's locale machinery into the web build.
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-File OpenForReading(const std::string& file) {
-    return File(std::fopen(file.c_str(), "rb"), &std::fclose);
 }
 
 // The size of an open file; -1 when it cannot be told.
@@ -60,7 +55,7 @@ bool PageAt(const std::vector<unsigned char>& b, size_t at) {
 // of the stream's last page (the samples per channel up to its end) over the sample rate of the
 // identification header on the first page. Zero for a file that is not one.
 float OggDuration(const std::string& file) {
-    const File in = OpenForReading(file);
+    const files::FileHandle in = files::OpenForReading(file);
     const long size = in ? SizeOf(in.get()) : -1;
     if (size <= 0) {
         return 0.0f;
@@ -94,7 +89,7 @@ float OggDuration(const std::string& file) {
 
 // Walks the RIFF chunks: the length is the size of "data" over the byte rate of "fmt ".
 float WavDuration(const std::string& path) {
-    const File file = OpenForReading(path);
+    const files::FileHandle file = files::OpenForReading(path);
     const long fileSize = file ? SizeOf(file.get()) : -1;
     if (fileSize < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
         return 0.0f;

@@ -26,17 +26,11 @@ auto* Cached(Map& map, const std::string& path, Make&& make) {
     return it->second.get();
 }
 
-// C's streams: a C++ file stream would bring the C++ library's locale machinery into the web build.
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-File OpenForReading(const std::string& file) {
-    return File(std::fopen(file.c_str(), "rb"), &std::fclose);
-}
-
 // Width and height from the header of a PNG file; none when the file does not start as one.
 std::optional<std::pair<int, int>> PngSize(const std::string& file) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char header[24];
-    const File in = OpenForReading(file);
+    const files::FileHandle in = files::OpenForReading(file);
     if (!in || std::fread(header, 1, sizeof header, in.get()) != sizeof header ||
         !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
         std::memcmp(header + 12, "IHDR", 4) != 0) {
@@ -58,7 +52,7 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
 // Width and height from the frame header of a JPEG file, which follows the tables after its
 // start marker; none when the file does not start as a JPEG or ends before that header.
 std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
-    const File in = OpenForReading(file);
+    const files::FileHandle in = files::OpenForReading(file);
     if (!in) {
         return std::nullopt;
     }
