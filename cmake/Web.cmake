@@ -27,7 +27,9 @@ set(PELLMARK_WEB_FLAGS -fexceptions)
 # compressed). The libraries keep the -O2 of their build, so decoding pictures, fonts and music
 # runs as fast as before.
 set(PELLMARK_WEB_OPT -Oz)
-add_compile_options(${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT})
+# The JavaScript inside EM_ASM and EM_JS names its arguments $0, $1: not a C++ identifier, but
+# emscripten's own idiom, which -Wpedantic would otherwise report in every file that uses it.
+add_compile_options(${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT} -Wno-dollar-in-identifier-extension)
 include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
   "${PELLMARK_WEB_HEADERS}")
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -90,7 +91,7 @@ bool IsOpaque(const Canvas& picture) {
 // The canvas as 8-bit rows of RGB, or of RGBA with `alpha`.
 std::vector<std::uint8_t> Bytes(const Canvas& picture, bool alpha) {
     const int channels = alpha ? 4 : 3;
-    const size_t pitch = static_cast<size_t>(picture.Width()) * channels;
+    const size_t pitch = static_cast<size_t>(picture.Width()) * static_cast<std::size_t>(channels);
     std::vector<std::uint8_t> bytes(pitch * static_cast<size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) {
         std::uint8_t* row = bytes.data() + static_cast<size_t>(y) * pitch;
@@ -116,7 +117,7 @@ void AssetTree::Png(const std::string& key, const Canvas& picture) {
     const std::vector<std::uint8_t> bytes = Bytes(picture, alpha);
     if (!pellmark::sdl::WritePng(path.string(), picture.Width(), picture.Height(), alpha,
                                  bytes.data(),
-                                 static_cast<size_t>(picture.Width()) * (alpha ? 4 : 3),
+                                 static_cast<size_t>(picture.Width()) * (alpha ? 4u : 3u),
                                  pellmark::sdl::PngUse::ShippedPicture)) {
         throw std::runtime_error("cannot save " + path.string());
     }
@@ -130,7 +131,7 @@ void AssetTree::Picture(const std::string& key, const Canvas& picture) {
     const fs::path path = Prepare(key + ".jpg");
     const std::vector<std::uint8_t> bytes = Bytes(picture, false);
     if (!WriteJpeg(path.string(), picture.Width(), picture.Height(), bytes.data(),
-                   static_cast<size_t>(picture.Width()) * 3)) {
+                   static_cast<size_t>(picture.Width()) * 3u)) {
         throw std::runtime_error("cannot save " + path.string());
     }
 }
@@ -223,8 +224,9 @@ void AssetTree::Ogg(const std::string& key, const std::vector<float>& interleave
     ogg_page og;
     ogg_packet op;
     auto takePage = [&]() {
-        bytes.append(reinterpret_cast<const char*>(og.header), og.header_len);
-        bytes.append(reinterpret_cast<const char*>(og.body), og.body_len);
+        bytes.append(reinterpret_cast<const char*>(og.header),
+                     static_cast<std::size_t>(og.header_len));
+        bytes.append(reinterpret_cast<const char*>(og.body), static_cast<std::size_t>(og.body_len));
     };
     {
         ogg_packet header, comments, codebooks;
@@ -287,8 +289,9 @@ void AssetTree::CopyFile(const std::string& fileName, const fs::path& from) {
     if (!in) {
         throw std::runtime_error("cannot read " + from.string());
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    WriteAll(Prepare(fileName), bytes);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    WriteAll(Prepare(fileName), bytes.str());
 }
 
 void AssetTree::Text(const std::string& fileName, const std::string& contents) {

@@ -13,7 +13,8 @@ namespace pellmark::sdl {
 namespace {
 
 std::uint32_t LittleEndian32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) |
+           (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 std::uint64_t LittleEndian64(const unsigned char* p) {
