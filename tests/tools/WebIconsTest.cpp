@@ -53,12 +53,13 @@ TEST_P(WebIcons, HaveTheirSizeAndTheirShape) {
 class LauncherCutIcons : public WebIcons {};
 
 TEST_P(LauncherCutIcons, KeepEverythingThatMattersInsideTheSafeCircle) {
-    const float centre = icon.size / 2.0f;
-    const float safe = 0.4f * icon.size;
+    const float centre = static_cast<float>(icon.size) / 2.0f;
+    const float safe = 0.4f * static_cast<float>(icon.size);
     int outside = 0;
     for (int y = 0; y < icon.size; ++y) {
         for (int x = 1; x < icon.size; ++x) {
-            if (std::hypot(x + 0.5f - centre, y + 0.5f - centre) <= safe) {
+            if (std::hypot(static_cast<float>(x) + 0.5f - centre,
+                           static_cast<float>(y) + 0.5f - centre) <= safe) {
                 continue;
             }
             ++outside;

@@ -442,7 +442,7 @@ Gradient IconGold() {
 }  // namespace
 
 Canvas AppIcon(int size) {
-    Canvas c(256, 256, kClear, size / 256.0f);
+    Canvas c(256, 256, kClear, static_cast<float>(size) / 256.0f);
     Painter p(c);
     p.Rect(8, 8, 240, 240, ui::kGoldDark.Shade(-0.4f), 44);
     p.Fill(p.All(), sd::Box(10, 10, 236, 236, 42), IconGold());
@@ -453,7 +453,7 @@ Canvas AppIcon(int size) {
 Canvas MaskableIcon(int size) {
     // A launcher cuts the icon to its own shape, at the least to the circle of 80 % of the side
     // in its middle: the gold fills the whole square, the picture stays inside that circle.
-    Canvas c(256, 256, kClear, size / 256.0f);
+    Canvas c(256, 256, kClear, static_cast<float>(size) / 256.0f);
     Painter p(c);
     p.FillAll(IconGold());
     DrawLiftedPiece(c, 68, 68, 120, 16, 4);

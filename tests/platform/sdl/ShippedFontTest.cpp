@@ -48,9 +48,9 @@ std::vector<char32_t> CodePoints(const std::string& text) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
+        for (size_t k = 1; k < length && i + k < text.size(); ++k) {
             c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
         if (c != '\n') {
