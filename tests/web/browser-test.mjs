@@ -750,7 +750,7 @@ async function runPhone(phone, full) {
         await openGame(page, url);
         const sizes = await page.evaluate((folder) => {
           const FS = window.Module.FS;
-          return ['SplashScreenImage.png', 'Menu/MainWindow/menu.png'].map((file) => {
+          return ['SplashScreenImage.jpg', 'Menu/MainWindow/menu.jpg'].map((file) => {
             const found = FS.analyzePath(`/assets/${folder}/${file}`);
             return found.exists ? FS.stat(found.path).size : 0;
           });
