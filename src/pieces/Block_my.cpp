@@ -79,6 +79,7 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             StopGlide();
             m_posBeforeStartingDrag = Position();
             m_firstClickPos = pos;
+            m_grabOffset = pos - Position();
             Manager().SetAnyBlockIsHolded(true);
             return true;
 
@@ -104,25 +105,22 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             if (m_placeOnBlocksPanel != nullptr && !Manager().AllowToMoveBlockFromBLockPanel()) {
                 return false;
             }
-            if (m_bIsDragged) {
-                SetPosition(Position() + (pos - m_dragPos));
-                m_dragPos = pos;
-                m_blockMove = true;
-            } else {
+            if (!m_bIsDragged) {
                 if (!m_bIsMarked) {
                     m_bIsNowDragged = true;
                 }
                 m_bIsDragged = true;
-                // The next step moves the piece by the whole movement since the press, so it
-                // keeps the offset at which it was grabbed.
-                m_dragPos = m_firstClickPos;
                 m_posBeforeStartingDrag = Position();
                 SetMarked(true);
                 OnTap(true);
                 m_border->SetHide(false);
                 m_border->BlockShadow()->SetHide(true);
-                PlaceBorderAtPiece();
             }
+            // Under the finger at the offset it was grabbed at, from this first step on: a
+            // tray piece the row carried on while the tray decided comes back under it.
+            SetPosition(pos - m_grabOffset);
+            m_dragPos = pos;
+            m_blockMove = true;
             return false;
 
         case MyTouchEventType::RELEASED: {
@@ -457,7 +455,7 @@ void Block_my::UpdateRotation(int time) {
 }
 
 void Block_my::Update(TimeSpan elapsedTime) {
-    const int ms = elapsedTime.Milliseconds();
+    const int ms = elapsedTime.TotalMilliseconds();
     UpdateRotation(ms);
     UpdatePositionWithAnim(ms);
 }
@@ -469,9 +467,8 @@ void Block_my::LoadContent() {
 }
 
 Vector2 Block_my::TextureSize() const {
-    if (texture == nullptr) {
-        return {0.0f, 0.0f};
-    }
+    // Also without its picture: a piece whose picture is missing draws nothing, but stays where
+    // it can be pressed, so that the level can still be finished.
     const float side = static_cast<float>(blockSize);
     return {side, side};
 }

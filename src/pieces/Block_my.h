@@ -87,7 +87,7 @@ public:
     void LoadContent() override;
     // Drawn turned about its centre into blockSize × blockSize, untinted, whatever Hide says.
     void Draw() override;
-    // The drawn square: (blockSize, blockSize); (0, 0) while the texture is not loaded.
+    // The drawn square: (blockSize, blockSize), with or without the picture.
     Vector2 TextureSize() const override;
     // Hit where it is drawn: the square of TextureSize, edges included.
     bool IsFingerOnIt(Vector2 clickPos) const override;
@@ -120,8 +120,9 @@ private:
     bool m_bIsMarked = false;
     // Where the piece stood when the press or the drag began; (-1, -1) between holds.
     Vector2 m_posBeforeStartingDrag{-1.0f, -1.0f};
-    // The pointer at the press.
+    // The pointer at the press, and its offset from the piece's corner then.
     Vector2 m_firstClickPos;
+    Vector2 m_grabOffset;
     // The pointer at the last drag step; the next step moves the piece by the difference.
     Vector2 m_dragPos;
     // A drag of this piece is under way.
