@@ -102,7 +102,9 @@ bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
             if (!IsHolded()) {
                 return false;
             }
-            if (m_placeOnBlocksPanel != nullptr && !Manager().AllowToMoveBlockFromBLockPanel()) {
+            // A piece in the tray waits for the tray to decide that the press lifts it; one
+            // pressed outside the band (taken while it glided into a slot) follows at once.
+            if (m_placeOnBlocksPanel != nullptr && Tray().FollowsPress()) {
                 return false;
             }
             if (!m_bIsDragged) {

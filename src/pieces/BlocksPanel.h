@@ -36,6 +36,9 @@ public:
     PlaceOnBlocksPanel* GetPlaceOnBlockWithTheMaxXPos() const;
     int PlaycesOnBlocksCount() const { return static_cast<int>(m_playcesOnBlocks.size()); }
 
+    // A press that began in the band is still the tray's: it has not been decided yet, or it
+    // scrolls. A piece in a slot does not follow such a press.
+    bool FollowsPress() const { return m_pressPos != Vector2{0.0f, 0.0f}; }
     bool LastClickWasFlick() const { return m_bLastClickWasFlick; }
     void SetLastClickWasFlick(bool flick) { m_bLastClickWasFlick = flick; }
     // The row is still gliding from a flick.
