@@ -88,7 +88,7 @@ void BlocksManager::RestoreBlocksPosition(const std::vector<BlockPositionToSave>
             continue;
         }
         block->SetRotation(record.rotation);
-        block->MoveToBoard(cell, true, false);
+        block->MoveToBoard(cell, {.withoutAnim = true});
     }
     m_blockActualMarked = nullptr;
 }

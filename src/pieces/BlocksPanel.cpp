@@ -95,8 +95,8 @@ void BlocksPanel::FillBlocksPanel_GameBegining(const std::vector<Block_my*>& blo
             break;
         }
         const int index = GetRandomIndexAndDeleteIt(indices);
-        block->MoveToBlockPanel(m_playcesOnBlocks[static_cast<size_t>(index)], true, false, 0.0f,
-                                false);
+        block->MoveToBlockPanel(m_playcesOnBlocks[static_cast<size_t>(index)],
+                                {.withoutAnim = true});
     }
 }
 
@@ -236,7 +236,7 @@ void BlocksPanel::ReorganizeBlocksPos(bool withoutAnim) {
         Block_my* next = slots[k + 1]->GetBlock();
         if (slots[k]->GetBlock() == nullptr && next != nullptr) {
             // With the animation this starts a full pass of its own before this one goes on.
-            next->MoveToBlockPanel(slots[k], withoutAnim, false, 0.0f, false);
+            next->MoveToBlockPanel(slots[k], {.withoutAnim = withoutAnim});
         }
     }
 }
