@@ -75,7 +75,9 @@ TEST_P(LongFramesTest, TheLevelEndPanelShowsAndTakesPresses) {
 
 // Just under a second, a second, a second and a bit, and several seconds.
 INSTANTIATE_TEST_SUITE_P(Lengths, LongFramesTest, ::testing::Values(999, 1000, 1010, 2000, 5000),
-                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
+                         [](const auto& instance) {
+                             return std::to_string(instance.param) + "ms";
+                         });
 
 }  // namespace
 }  // namespace pellmark

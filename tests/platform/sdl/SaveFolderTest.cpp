@@ -287,7 +287,9 @@ TEST_P(PlantedLinkTest, ALinkAtTheLockFilesNameIsReplacedByTheGamesOwnLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, PlantedLinkTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "toAFile" : "dangling"; });
+                         [](const auto& instance) {
+                             return instance.param ? "toAFile" : "dangling";
+                         });
 
 // The back key held on level 0 with a piece on the board: the level is left for the menu, and
 // its half-done board is saved then.
