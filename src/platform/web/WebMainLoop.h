@@ -46,6 +46,8 @@ public:
 
     // The canvas's size on the page times the device's pixel ratio.
     static std::pair<int, int> CanvasPixels();
+    // The page's safe-area insets (a notch, rounded corners) in the canvas's pixels, rounded up.
+    static SafeInsets SafeInsetPixels();
 
     sdl::GameSession& Session() { return *m_session; }
 
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<sdl::SdlEventTranslator> m_events;
     double m_previousMs = 0.0;
     std::string m_stateText;
+    bool m_backdropShown = false;
     bool m_quitReported = false;
 };
 
