@@ -1,9 +1,16 @@
 // GamePage: scene start, frame step, and the pointer-to-touch translation of the game scene.
 #include "game/GamePage.h"
 
+#include <algorithm>
+
 #include "game/Game.h"
 
 namespace pellmark {
+namespace {
+
+constexpr float kLongestFrameSeconds = 3600.0f;
+
+}  // namespace
 
 GamePage::GamePage(Platform& platform) : SceneComponent(platform) {}
 GamePage::~GamePage() = default;
@@ -30,7 +37,9 @@ void GamePage::Update() {
         return;
     }
     const float delta = GetPlatform().clock.DeltaTime();
-    const int ms = static_cast<int>(delta * 1000.0f);
+    // Whole milliseconds, truncated; a frame longer than an hour (a machine woken from sleep)
+    // counts an hour, the longest a script may ask for, which keeps the count an int.
+    const int ms = static_cast<int>(std::clamp(delta, 0.0f, kLongestFrameSeconds) * 1000.0f);
     game->Update(TimeSpan::FromMilliseconds(ms));
     if (m_isMouseDown) {
         m_clickTimer += delta;
@@ -51,6 +60,15 @@ void GamePage::OnPointerDown() {
 }
 
 void GamePage::OnPointerUp() {
+    // A release can carry the finger's last movement (a touch lifted where it has just moved):
+    // that movement reaches the held piece before it is dropped.
+    if (m_isMouseDown) {
+        const Vector2 cur = PointerTracker::ScreenPointer(GetPlatform().input);
+        if (m_pointer.Follow(GetPlatform().input) == PointerTracker::Step::Moved) {
+            m_isDragActive = true;
+            SendTouch(MyTouchEventType::DRAG, cur, m_pointer.StepX());
+        }
+    }
     Release();
 }
 

@@ -114,7 +114,7 @@ TEST_P(BlockBorderOnWideScreensTest, ButtonsOfEveryColumnStayOnTheScreenNextToTh
                      std::to_string(static_cast<int>(cell.y)));
         Block_my& piece = Piece(0);
         piece.SetRotation(BlockRotation::ROT_0);
-        piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
+        PutOnBoard(piece, cell);
         Tap(CentreOf(piece));
         Settle();
         const BlockBorder& frame = *Pieces().BorderForActiveBlock();
