@@ -5,6 +5,7 @@
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
+#include "menu/MenuTextures.h"
 #include "session/ProcessState.h"
 
 namespace pellmark::app {
@@ -19,6 +20,17 @@ struct BoundState final : GameContent::SessionState {
 
 std::unique_ptr<GameContent::SessionState> GameScenes::BindSession(Platform& platform) const {
     return std::make_unique<BoundState>(platform);
+}
+
+std::vector<std::string> GameScenes::SceneNames() const {
+    return {kMenuSceneName, kGameSceneName};
+}
+
+HouseAdPictures GameScenes::HouseAd() const {
+    return {MenuTextures::OtherGames_Bgd,
+            {MenuTextures::OtherGames_Pictures.begin(), MenuTextures::OtherGames_Pictures.end()},
+            MenuTextures::OtherGames_GetNow,
+            MenuTextures::OtherGames_GetNowPressed};
 }
 
 void GameScenes::RegisterScenes(Engine& engine) const {

@@ -10,6 +10,10 @@ class GameScenes final : public GameContent {
 public:
     // The singletons and every class-level field, fresh and bound until the session ends.
     std::unique_ptr<SessionState> BindSession(Platform& platform) const override;
+    // The menu first: a run starts there unless `--scene` says otherwise.
+    std::vector<std::string> SceneNames() const override;
+    // The other-games window's background, promoted apps and get-now button.
+    HouseAdPictures HouseAd() const override;
     void RegisterScenes(Engine& engine) const override;
     // `--level N` plays level N as if it had been chosen in the menu.
     void BeforeStart(const LaunchOptions& options) const override;

@@ -70,15 +70,17 @@ int Play(pellmark::LaunchOptions options) {
 
 int main(int argc, char** argv) {
     using namespace pellmark;
+    const std::vector<std::string> scenes = app::GameScenes().SceneNames();
     try {
-        const auto options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        const auto options =
+            LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), scenes);
         if (options.help) {
-            std::cout << LaunchOptions::Usage();
+            std::cout << LaunchOptions::Usage(scenes);
             return 0;
         }
         return Play(options);
     } catch (const UsageError& e) {
-        std::cerr << "pellmark: " << e.what() << "\n" << LaunchOptions::Usage();
+        std::cerr << "pellmark: " << e.what() << "\n" << LaunchOptions::Usage(scenes);
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "pellmark: cannot run the game: " << e.what() << "\n";

@@ -33,9 +33,7 @@ add_compile_options(${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT} -Wno-dollar-in-ide
 include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
   "${PELLMARK_WEB_HEADERS}")
 
-file(GLOB_RECURSE PELLMARK_CORE_SOURCES CONFIGURE_DEPENDS
-  src/foundation/*.cpp src/items/*.cpp src/game/*.cpp src/pieces/*.cpp src/data/*.cpp
-  src/panels/*.cpp src/menu/*.cpp src/audio/*.cpp src/services/*.cpp src/session/*.cpp)
+include(cmake/GameSources.cmake)
 file(GLOB PELLMARK_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 # The web variant of the crash-safe writes replaces the POSIX one.
 list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/FilesPosix.cpp")

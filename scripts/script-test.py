@@ -7,13 +7,17 @@ the game, and checks the `state` lines the run prints against what the file says
 The file is a script the game itself reads (lines starting with '#' are comments to it), plus:
   # options: ARGS       command-line options of the run (e.g. --scene GameScene --level 0)
   # expect: JSON        after each `state` command, the fields that state line must hold
+  # expect: none        after a `state` command that the run must not reach (it has stopped)
   # status: N           the run's exit status, when it is not 0
+  # errors: TEXT        text the run's error output must hold (one line each)
+  # writes: none        the run leaves its data directory empty
 
 An expected object needs only the keys it names, each matching; an expected array must have the
 same length and match element by element; anything else must be equal. Every run gets a fresh
 data directory and, unless the options give one, the seed 1.
 """
 import json
+import os
 import shlex
 import subprocess
 import sys
@@ -21,7 +25,7 @@ import tempfile
 
 
 def parse(path):
-    options, expected, status = [], [], 0
+    options, expected, status, errors, writes = [], [], 0, [], True
     waiting = False
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -30,10 +34,17 @@ def parse(path):
                 options += shlex.split(line[len("# options:"):])
             elif line.startswith("# status:"):
                 status = int(line[len("# status:"):])
+            elif line.startswith("# errors:"):
+                errors.append(line[len("# errors:"):].strip())
+            elif line == "# writes: none":
+                writes = False
             elif line.startswith("# expect:"):
                 if not waiting:
                     raise ValueError(f"line {number}: an expectation that follows no `state`")
-                expected.append(json.loads(line[len("# expect:"):]))
+                text = line[len("# expect:"):].strip()
+                if expected and expected[-1] is None and text != "none":
+                    raise ValueError(f"line {number}: a `state` after one the run must not reach")
+                expected.append(None if text == "none" else json.loads(text))
                 waiting = False
             elif line and not line.startswith("#"):
                 if waiting:
@@ -41,7 +52,7 @@ def parse(path):
                 waiting = line == "state"
     if waiting:
         raise ValueError("the last `state` has no `# expect:`")
-    return options, expected, status
+    return options, expected, status, errors, writes
 
 
 def mismatches(expected, actual, where=""):
@@ -76,7 +87,7 @@ def main(argv):
         return 2
     game, assets, path = argv
     try:
-        options, expected, status = parse(path)
+        options, expected, status, errors, writes = parse(path)
     except (OSError, ValueError) as e:
         print(f"{path}: {e}", file=sys.stderr)
         return 2
@@ -86,6 +97,8 @@ def main(argv):
         command = [game, "--headless", "--assets", assets, "--data-dir", data, *options,
                    "--script", path]
         run = subprocess.run(command, capture_output=True, text=True, timeout=300)
+        written = sorted(os.listdir(data))
+    expected = [e for e in expected if e is not None]
     problems = []
     if run.returncode != status:
         problems.append(f"exit status {run.returncode}, expected {status}: {run.stderr.strip()}")
@@ -94,6 +107,11 @@ def main(argv):
         problems.append(f"{len(lines)} state lines, expected {len(expected)}")
     for index, (want, line) in enumerate(zip(expected, lines), 1):
         problems += [f"state {index}: {p}" for p in mismatches(want, json.loads(line))]
+    for text in errors:
+        if text not in run.stderr:
+            problems.append(f"the error output lacks {json.dumps(text)}: {run.stderr.strip()}")
+    if not writes and written:
+        problems.append("the data directory holds " + ", ".join(written) + ", expected nothing")
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -18,8 +18,8 @@ namespace pellmark {
 
 class SoundManager {
 public:
-    // Where clips are loaded from and the song log line goes; bound by the scene component
-    // before anything asks for the instance.
+    // Where clips are loaded from and the song log line goes; bound by ProcessState before
+    // anything asks for the instance.
     static void Bind(IResources& resources, ILog& log);
     // The singleton, created on the first call with the sources given; later calls ignore
     // their arguments.

@@ -21,9 +21,7 @@ IAudioSource& SourceOf(const IScenes& scenes, const char* objectName) {
 }  // namespace
 
 SoundManager_SceneObject::SoundManager_SceneObject(Platform& platform, bool isGamePage)
-    : SceneComponent(platform), gamePage(isGamePage) {
-    SoundManager::Bind(platform.resources, platform.log);
-}
+    : SceneComponent(platform), gamePage(isGamePage) {}
 
 void SoundManager_SceneObject::Start() {
     IAudioSource& soundsPlayer = SourceOf(GetPlatform().scenes, "Game");

@@ -14,7 +14,8 @@ public:
     SoundManager_SceneObject(Platform& platform, bool gamePage);
 
     // The position in seconds of the song that played when the last scene was left; 0 when
-    // nothing is carried, -1 when the songs source was not on the current song. Only stored.
+    // nothing is carried, -1 when the songs source was not on the current song. The scene that is
+    // left stores it; the sound manager continues the song from it when the next scene starts.
     static void SetCurrentSongProgress(float progress) { currentSongProgress = progress; }
     static float GetCurrentSongProgress() { return currentSongProgress; }
 

@@ -43,7 +43,7 @@ SaveData LevelsLockManager::CreateDataForTheFirstRun(
     return data;
 }
 
-SaveData& LevelsLockManager::MarkResolvedLevel(const Game* game, SaveData& data, int diffLevelId,
+SaveData& LevelsLockManager::MarkResolvedLevel(SaveData& data, int diffLevelId,
                                                int resolvedLevelId) {
     if (diffLevelId == -1) {
         return data;
@@ -55,12 +55,12 @@ SaveData& LevelsLockManager::MarkResolvedLevel(const Game* game, SaveData& data,
     world.numberOfResolvedLevels = static_cast<int>(std::count_if(
         world.levels.begin(), world.levels.end(),
         [](const LevelSaveData& level) { return level.state == LevelSaveDataState::RESOLVED; }));
-    return OpenNextLevel(game, data, diffLevelId, resolvedLevelId,
+    return OpenNextLevel(data, diffLevelId, resolvedLevelId,
                          previous == LevelSaveDataState::RESOLVED);
 }
 
-SaveData& LevelsLockManager::OpenNextLevel(const Game* /*game*/, SaveData& data, int diffLevelId,
-                                           int resolvedLevelId, bool isLevelResolvedSecondTime) {
+SaveData& LevelsLockManager::OpenNextLevel(SaveData& data, int diffLevelId, int resolvedLevelId,
+                                           bool isLevelResolvedSecondTime) {
     nextDifficultLevelId = -1;
     nextLevelId = -1;
     CheckIfOpenNextLevel(data, diffLevelId, resolvedLevelId, isLevelResolvedSecondTime);

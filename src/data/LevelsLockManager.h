@@ -10,8 +10,6 @@
 
 namespace pellmark {
 
-class Game;
-
 class LevelsLockManager {
 public:
     LevelsLockManager() = delete;
@@ -30,10 +28,9 @@ public:
     // Marks level `resolvedLevelId` of world `diffLevelId` RESOLVED, recounts the world's
     // resolved levels and opens what follows; a world of -1 changes nothing. Returns `data`.
     // Positions outside the record throw std::out_of_range; changes made before stay.
-    static SaveData& MarkResolvedLevel(const Game* game, SaveData& data, int diffLevelId,
-                                       int resolvedLevelId);
-    static SaveData& OpenNextLevel(const Game* game, SaveData& data, int diffLevelId,
-                                   int resolvedLevelId, bool isLevelResolvedSecondTime);
+    static SaveData& MarkResolvedLevel(SaveData& data, int diffLevelId, int resolvedLevelId);
+    static SaveData& OpenNextLevel(SaveData& data, int diffLevelId, int resolvedLevelId,
+                                   bool isLevelResolvedSecondTime);
     // Chooses the next level from catalogue world 0 and opens the first LOCKED entry at or after
     // it, or moves on to an open next world. True when a next level was chosen.
     static bool CheckIfOpenNextLevel(SaveData& data, int diffLevelId, int resolvedLevelId,

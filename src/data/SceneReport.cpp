@@ -1,19 +1,13 @@
-// SceneReport: shared bindings and the scene-independent part of the `state` object.
+// SceneReport: the scene-independent part of the `state` object.
 #include "data/SceneReport.h"
 
 #include <nlohmann/json.hpp>
 
 #include "data/XML_Manager.h"
-#include "foundation/AppIdentifier.h"
-#include "foundation/ScreenSize.h"
 
 namespace pellmark {
 
-SceneReport::SceneReport(Platform& platform) : SceneComponent(platform) {
-    ScreenSize::Bind(&platform.screen);
-    AppIdentifier::Bind(&platform.app);
-    XML_Manager::Bind(platform);
-}
+SceneReport::SceneReport(Platform& platform) : SceneComponent(platform) {}
 
 void SceneReport::DescribeState(nlohmann::json& state) const {
     state["clickables"] = nlohmann::json::array();

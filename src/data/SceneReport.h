@@ -1,6 +1,6 @@
-// SceneReport: binds the class-level services both scenes share, and opens the `state` object
-// with the parts every scene has: the list of clickables that the scene's own parts fill in and
-// the progress record. Each scene's report derives from it and adds the rest.
+// SceneReport: opens the `state` object with the parts every scene has: the list of clickables that
+// the scene's own parts fill in and the progress record. Each scene's report derives from it and
+// adds the rest.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,8 +11,6 @@ namespace pellmark {
 
 class SceneReport : public SceneComponent {
 public:
-    // Binds ScreenSize, AppIdentifier and XML_Manager to the platform, before any other
-    // component of the scene is made.
     explicit SceneReport(Platform& platform);
 
     // An empty "clickables" list and "progress", then what the scene adds.

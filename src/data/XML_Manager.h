@@ -19,8 +19,8 @@ namespace pellmark {
 
 class XML_Manager {
 public:
-    // The services the singleton reads the catalogue, the files and the log through. The scene
-    // builders bind them before anything asks for the instance.
+    // The services the singleton reads the catalogue, the files and the log through; bound by
+    // ProcessState before anything asks for the instance.
     static void Bind(IResources& resources, IAppServices& app, ILog& log);
     static void Bind(const Platform& platform);
 

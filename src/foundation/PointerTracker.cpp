@@ -1,7 +1,27 @@
 // PointerTracker: one frame of a held pointer.
 #include "foundation/PointerTracker.h"
 
+#include "foundation/ScreenSize.h"
+
 namespace pellmark {
+
+Vector3 PointerTracker::ConvertMousePos(Vector3 mousePos) {
+    return ScreenSize::FromPointer(mousePos);
+}
+
+bool PointerTracker::IsMouseOnScreen(Vector3 mousePos) {
+    return ScreenSize::Contains(mousePos);
+}
+
+Vector2 PointerTracker::ScreenPointer(const IInput& input) {
+    const Vector3 p = ConvertMousePos(input.MousePosition());
+    return {p.x, p.y};
+}
+
+PointerTracker::Step PointerTracker::Follow(const IInput& input) {
+    const Vector3 p = ConvertMousePos(input.MousePosition());
+    return Follow({p.x, p.y}, IsMouseOnScreen(p));
+}
 
 PointerTracker::Step PointerTracker::Follow(Vector2 pos, bool onScreen) {
     if (m_mousePrevPos == Vector2{0.0f, 0.0f}) {

@@ -21,6 +21,9 @@ void ScreenSize::Bind(const IScreen* screen) {
 void ScreenSize::Reset() {
     s_screen = nullptr;
     s_computed = false;
+    s_width = 0;
+    s_height = 0;
+    s_scale = 0.0f;
     Const::Reset();
 }
 

@@ -44,7 +44,10 @@ public:
     static constexpr int TopPanelHeight = 49;
     static constexpr int TimeToShowTopPanel = 500;
 
-    static void Reset() { s_boardWidthComputed = false; }
+    static void Reset() {
+        s_boardWidthComputed = false;
+        s_boardWidth = 0;
+    }
 
 private:
     static inline bool s_boardWidthComputed = false;

@@ -1,6 +1,8 @@
 // Textures and Sounds: resource paths of the game scene's pictures and of the sound effects.
 #pragma once
 
+#include <array>
+
 namespace pellmark {
 
 struct Textures {
@@ -32,6 +34,33 @@ struct Textures {
     static constexpr const char* RateTheApp_BtnRatePressed = "rateAppPanel/btn_rate_pressed";
     static constexpr const char* RateTheApp_BtnDontRate = "rateAppPanel/btn_later_released";
     static constexpr const char* RateTheApp_BtnDontRate_Pressed = "rateAppPanel/btn_later_pressed";
+
+    // Every path above, for the asset checks; the per-level pieces and solution pictures come on
+    // top.
+    static constexpr std::array<const char*, 22> All = {
+        BoardBgd,
+        Board_net,
+        BlocksPanel_bgd,
+        BlocksPanel_BlockBgd,
+        BlocksPanel_PreviewBgd,
+        Block_ActiveBorder,
+        Block_Shadow,
+        Block_RotateLeft_Released,
+        Block_RotateLeft_Pressed,
+        Block_RotateRight_Released,
+        Block_RotateRight_Pressed,
+        PromptPanel_Bgd,
+        NextLevel_Bgd,
+        NextLevel_BtnNextLevel,
+        NextLevel_BtnNextLevelPressed,
+        NextLevel_BtnBack,
+        NextLevel_BtnBackPressed,
+        RateTheApp_Bgd,
+        RateTheApp_BtnRate,
+        RateTheApp_BtnRatePressed,
+        RateTheApp_BtnDontRate,
+        RateTheApp_BtnDontRate_Pressed,
+    };
 };
 
 struct Sounds {

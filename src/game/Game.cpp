@@ -86,7 +86,6 @@ void Game::CreateBaseObject(int levelId) {
 void Game::LoadLevel(int difficultLevelId, int levelId) {
     actualLevelId = levelId;
     actualDifficultLevelId = difficultLevelId;
-    prevDifficultLevelId = difficultLevelId;
     levelStartTime = GetPlatform().clock.TimeSinceStart();
     const Level level = xml_manager->getLevel(difficultLevelId, levelId);
     m_blocksManager->SetBlockCanBeRotated(level.withRotation);
@@ -136,7 +135,6 @@ void Game::Init() {
     nextLevelPanel->SetHide(true);
     rateAppPanel->SetHide(true);
     isLevelResolved = false;
-    newDiffLevelIsUnlock = false;
     m_previewBgd->SetPosition({0.0f, m_blocksPanel->Position().y});
     for (size_t i = 0; i < itemsList.size(); ++i) {
         itemsList[i]->Init();
@@ -297,7 +295,7 @@ void Game::SetLevelResolved(bool isResolved) {
     SaveData& data = xml_manager->LoadSavedData();
     LevelsLockManager::OpenLevelsBehindStayLocked(data, actualLevelId);
     m_blocksManager->OnLevelResolved();
-    LevelsLockManager::MarkResolvedLevel(this, data, actualDifficultLevelId, actualLevelId);
+    LevelsLockManager::MarkResolvedLevel(data, actualDifficultLevelId, actualLevelId);
     try {
         xml_manager->SaveData(data);
     } catch (const std::exception& e) {

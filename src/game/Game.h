@@ -92,18 +92,13 @@ public:
     int GetLevelCount() const;
     std::string GetAuthorName(int levelId) const;
     std::string GetPaintingName(int levelId) const;
-    std::string GetAuthor_1(int levelId) const { return GetAuthorName(levelId); }
-    std::string GetAuthor_2(int levelId) const { return GetAuthorName(levelId); }
-    std::string GetAuthor_3(int levelId) const { return GetAuthorName(levelId); }
-    std::string GetAuthor_4(int levelId) const { return GetAuthorName(levelId); }
-    std::string GetAuthor_4_DiffLevelsNull(int levelId) const { return GetAuthorName(levelId); }
-    std::string GetAuthor_5(int levelId) const { return GetAuthorName(levelId); }
 
     // The level the next-level panel offers after level `levelId`: the next one while it lies
     // below the world's level count less its stayLocked levels, else -1.
     int NextLevelIdOf(int levelId) const;
 
-    // The game scene's start hands over the banner's height; the layout does not use it.
+    // The game scene's start hands over the banner's height here, the one place a layout by the
+    // banner would read it; the level's layout does not depend on it, so it does nothing.
     void setBannerHeight(float height);
 
     // Drops every item.
@@ -126,8 +121,7 @@ public:
     bool DrawPriorityHasChange() const { return drawPriorityHasChange; }
     float LevelStartTime() const { return levelStartTime; }
 
-    // Write-only settings.
-    void SetNewDiffLevelIsUnlock(bool unlocked) { newDiffLevelIsUnlock = unlocked; }
+    // Write-only setting.
     void SetBlockDrawing(bool block) { blockDrawing = block; }
 
     Platform& GetPlatform() const override;
@@ -161,16 +155,8 @@ private:
     int actualLevelId;
     // The world of the level being played.
     int actualDifficultLevelId = 0;
-    // The world of the level built last; only stored.
-    int prevDifficultLevelId = 0;
-    // Named for a level end that opened a new world; cleared at every build, else neither set nor
-    // read.
-    bool newDiffLevelIsUnlock = false;
-    // Not used, nor is the timer below.
-    static constexpr int topPanelTime = 3000;
     // The least gap left between the board's bottom and the tray, in 480-wide design pixels.
     static constexpr float kBoardGapAboveTray = 6.0f;
-    float topPanelTimer = 0.0f;
     // Draw draws nothing while set: from the build until Init has laid the level out.
     bool blockDrawing = true;
     Button* m_preview = nullptr;
@@ -179,8 +165,6 @@ private:
     // The clock's seconds since start when the level was built; the analytics' minutes count from
     // it.
     float levelStartTime = 0.0f;
-    // Not used.
-    bool adsLoaded = false;
     BackKeyLatch m_backKey{2.0f};
 };
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "foundation/ScreenSize.h"
 #include "game/Game.h"
 
 namespace pellmark {
@@ -57,16 +56,15 @@ void GamePage::OnGUI() {
 void GamePage::OnPointerDown() {
     m_isMouseDown = true;
     m_clickTimer = 0.0f;
-    SendTouch(MyTouchEventType::PRESSED, ConvertedPointer(), 0.0f);
+    SendTouch(MyTouchEventType::PRESSED, PointerTracker::ScreenPointer(GetPlatform().input), 0.0f);
 }
 
 void GamePage::OnPointerUp() {
     // A release can carry the finger's last movement (a touch lifted where it has just moved):
     // that movement reaches the held piece before it is dropped.
     if (m_isMouseDown) {
-        const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
-        const Vector2 cur{converted.x, converted.y};
-        if (m_pointer.Follow(cur, IsMouseOnScreen(converted)) == PointerTracker::Step::Moved) {
+        const Vector2 cur = PointerTracker::ScreenPointer(GetPlatform().input);
+        if (m_pointer.Follow(GetPlatform().input) == PointerTracker::Step::Moved) {
             m_isDragActive = true;
             SendTouch(MyTouchEventType::DRAG, cur, m_pointer.StepX());
         }
@@ -88,23 +86,9 @@ void GamePage::OnScreenSizeChanged() {
     GetPlatform().log.Write("screen size changed");
 }
 
-Vector3 GamePage::ConvertMousePos(Vector3 mousePos) const {
-    return ScreenSize::FromPointer(mousePos);
-}
-
-bool GamePage::IsMouseOnScreen(Vector3 p) const {
-    return ScreenSize::Contains(p);
-}
-
-Vector2 GamePage::ConvertedPointer() const {
-    const Vector3 p = ConvertMousePos(GetPlatform().input.MousePosition());
-    return {p.x, p.y};
-}
-
 void GamePage::UpdateDrag() {
-    const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
-    const Vector2 cur{converted.x, converted.y};
-    switch (m_pointer.Follow(cur, IsMouseOnScreen(converted))) {
+    const Vector2 cur = PointerTracker::ScreenPointer(GetPlatform().input);
+    switch (m_pointer.Follow(GetPlatform().input)) {
         case PointerTracker::Step::LeftScreen:
             // Leaving the screen ends the press at once; the platform's own release follows later.
             Release();
@@ -121,7 +105,7 @@ void GamePage::UpdateDrag() {
 
 void GamePage::Release() {
     m_pointer.Forget();
-    const Vector2 pos = ConvertedPointer();
+    const Vector2 pos = PointerTracker::ScreenPointer(GetPlatform().input);
     if (!m_isDragActive && m_clickTimer < m_clickTime) {
         GetPlatform().log.Write("onmouseClick");
         SendTouch(MyTouchEventType::TAP, pos, 0.0f);

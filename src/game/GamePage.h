@@ -33,8 +33,6 @@ public:
     void OnSuspend() override;
     void OnScreenSizeChanged() override;
 
-    Vector3 ConvertMousePos(Vector3 mousePos) const;
-    bool IsMouseOnScreen(Vector3 mousePos) const;
     void UpdateDrag();
 
     Game* GetGame() const { return game.get(); }
@@ -61,7 +59,6 @@ protected:
 private:
     // The release step: TAP for a short press without movement, then always RELEASED.
     void Release();
-    Vector2 ConvertedPointer() const;
 
     std::unique_ptr<Game> game;
     PointerTracker m_pointer;

@@ -43,6 +43,8 @@ public:
     virtual Item* PreviewBgd() const = 0;
     virtual int BlockSize() const = 0;
     virtual int ActualLevelId() const = 0;
+    // The current level's world ("Dill", like "Diff", is the world): a getter, it changes
+    // nothing.
     virtual int ActualDillLevelId() const = 0;
     virtual bool IsLevelResolved() const = 0;
 

@@ -26,6 +26,8 @@ public:
 
     virtual Color GetColor() const { return color; }
     virtual void SetColor(Color c) { color = c; }
+    // Whether the item is hidden (a question, not a command: `if (!dialog->Hide())` reads "if
+    // the dialog is shown"); SetHide hides or shows it.
     virtual bool Hide() const { return hide; }
     virtual void SetHide(bool h) { hide = h; }
     virtual EDrawPriority DrawPriority() const { return drawPriority; }

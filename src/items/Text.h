@@ -23,6 +23,7 @@ public:
     void SetAlignment(TextAnchor a) { m_style.alignment = a; }
     // Sets the size only; the style's font size stays as the constructor set it.
     void SetSize(float s) { size = s; }
+    // The text shown (a getter; "Textt" is the system's name for it).
     const std::string& Textt() const { return text; }
     void SetText(const std::string& t) { text = t; }
     const LabelStyle& Style() const { return m_style; }
@@ -30,8 +31,6 @@ public:
 
 private:
     std::string text;
-    // Not used.
-    Vector2 fontOrigin;
     // The font size, scaled to the screen.
     float size;
     LabelStyle m_style;

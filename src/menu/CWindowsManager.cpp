@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "foundation/ScreenSize.h"
 #include "menu/CLevelsWindow.h"
 #include "menu/CMainMenu.h"
 #include "menu/COtherGames.h"
@@ -98,21 +97,8 @@ void CWindowsManager::OnClick(const std::string& btnName) {
     }
 }
 
-Vector3 CWindowsManager::ConvertMousePos(Vector3 mousePos) const {
-    return ScreenSize::FromPointer(mousePos);
-}
-
-bool CWindowsManager::IsMouseOnScreen(Vector3 p) const {
-    return ScreenSize::Contains(p);
-}
-
-Vector2 CWindowsManager::PointerPos() const {
-    const Vector3 p = ConvertMousePos(GetPlatform().input.MousePosition());
-    return {p.x, p.y};
-}
-
 void CWindowsManager::Deliver(MyTouchEventType type, float flickLength) {
-    const Vector2 pos = PointerPos();
+    const Vector2 pos = PointerTracker::ScreenPointer(GetPlatform().input);
     for (size_t i = 0; i < m_windows.size(); ++i) {
         if (m_windows[i]->IsVisible()) {
             m_windows[i]->onTouchEvent(type, pos, flickLength);
@@ -132,8 +118,7 @@ void CWindowsManager::MouseUp() {
 }
 
 void CWindowsManager::UpdateDrag() {
-    const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
-    switch (m_pointer.Follow({converted.x, converted.y}, IsMouseOnScreen(converted))) {
+    switch (m_pointer.Follow(GetPlatform().input)) {
         case PointerTracker::Step::LeftScreen:
             MouseUp();
             break;

@@ -38,9 +38,6 @@ public:
     // "back" hands the back key to every visible window; other names are ignored.
     void OnClick(const std::string& btnName) override;
 
-    // Platform pointer position (origin bottom left) to GUI coordinates (origin top left).
-    Vector3 ConvertMousePos(Vector3 mousePos) const;
-    bool IsMouseOnScreen(Vector3 mousePos) const;
     // PRESSED with no movement.
     void MouseDown();
     // RELEASED; the hold is over.
@@ -60,7 +57,6 @@ public:
 private:
     // Hands the event to every window that is visible when the loop reaches it.
     void Deliver(MyTouchEventType type, float flickLength);
-    Vector2 PointerPos() const;
 
     std::vector<std::unique_ptr<CWindow_base>> m_windows;
     // The window ShowWindow showed last; the `state` output calls it "window".

@@ -18,15 +18,14 @@ std::string BlocksManager::BlockTexturePath(int diffId, int levelId, int column,
            "/k" + std::to_string(column + 1) + std::to_string(row + 1);
 }
 
-void BlocksManager::CreateBlocks(int m_levelId, int m_diffId, int n, int blockSize) {
+void BlocksManager::CreateBlocks(int levelId, int diffId, int n, int blockSize) {
     m_borderForActiveBlock = game->Create<BlockBorder>(blockSize);
     m_borderForActiveBlock->SetHide(true);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const BlockRotation rotation = RandomRotation();
             blocks.push_back(game->Create<Block_my>(
-                board, i * n + j, m_borderForActiveBlock,
-                BlockTexturePath(m_diffId, m_levelId, i, j),
+                board, i * n + j, m_borderForActiveBlock, BlockTexturePath(diffId, levelId, i, j),
                 Vector2{static_cast<float>(i), static_cast<float>(j)}, rotation, blockSize));
         }
     }

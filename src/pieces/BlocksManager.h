@@ -23,7 +23,7 @@ public:
 
     // The selection frame and the n × n pieces, column by column, each with its picture path
     // and a random starting rotation.
-    void CreateBlocks(int m_levelId, int m_diffId, int boardCellCount, int blockSize);
+    void CreateBlocks(int levelId, int diffId, int boardCellCount, int blockSize);
     // ROT_0 without drawing in a level without rotation.
     BlockRotation RandomRotation();
     // True only when the selection frame took the event; a piece that takes it stops the

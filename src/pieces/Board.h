@@ -82,19 +82,13 @@ private:
     // touching the top of the screen.
     void SetPosition();
 
-    // Not used.
-    int pos_Y_InBlockOfSolution = 0;
     Level levelDataXML;
     // cells[column][row]; the cells are items, owned by the controller.
     std::vector<std::vector<Board_PlaceOnBlock*>> cells;
     Vector2 posOfLeftCorner;
     Vector2 posOfRightCorner;
-    // Not used.
-    Vector2 posOfFirstCellFromXMLOnBoard;
     static constexpr int marginBottom = 120;
     static constexpr int marginLeftAndRight = 15;
-    // Not used: the board does not fade.
-    int sleepTimeToChangeDimness = 300;
 };
 
 }  // namespace pellmark

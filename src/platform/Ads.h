@@ -6,8 +6,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pellmark {
+
+// The game's pictures that an offline stand-in for the ad service draws its full-screen house ad
+// with: the darkened background, the promoted apps' cards (one per ad shown, in turn) and the
+// get-now button released and pressed. The game names them (GameContent::HouseAd); an empty
+// name is not drawn.
+struct HouseAdPictures {
+    std::string background;
+    std::vector<std::string> cards;
+    std::string getNow;
+    std::string getNowPressed;
+};
 
 // What the game asks of every ad it loads: extra key-value pairs for the ad network.
 struct AdRequest {

@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
 
@@ -24,6 +26,11 @@ public:
     // Binds the game's process-wide state to the session's platform, before any scene exists.
     virtual std::unique_ptr<SessionState> BindSession(Platform& platform) const = 0;
 
+    // The names of the scenes a run may start in (`--scene`), the first the one a run starts in
+    // when it names none.
+    virtual std::vector<std::string> SceneNames() const = 0;
+    // The pictures an offline house ad is drawn with.
+    virtual HouseAdPictures HouseAd() const = 0;
     // Every scene a run can load.
     virtual void RegisterScenes(Engine& engine) const = 0;
     // What the game reads from the command line, taken just before the first scene starts.

@@ -1,6 +1,7 @@
 // LaunchOptions: parsing with a clear message for every bad option or value.
 #include "platform/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -32,16 +33,34 @@ AdsMode ParseAdsMode(const std::string& text) {
     throw UsageError("--ads: \"" + text + "\" is not ok, slow, fail or off");
 }
 
+// "A|B|C" with `bar`, "A, B or C" without.
+std::string Alternatives(const std::vector<std::string>& names, bool bar) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += bar ? "|" : (i + 1 == names.size() ? " or " : ", ");
+        }
+        text += names[i];
+    }
+    return text;
+}
+
 }  // namespace
 
-const char* LaunchOptions::Usage() {
+std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
     return "usage: pellmark [--headless] [--screen WxH] [--app-id ID] [--data-dir DIR]\n"
-           "                [--assets DIR] [--seed N] [--log FILE] [--scene MenuScene|GameScene]\n"
+           "                [--assets DIR] [--seed N] [--log FILE] [--scene " +
+           Alternatives(scenes, true) +
+           "]\n"
            "                [--level N] [--script FILE|-] [--ads ok|slow|fail|off]\n";
 }
 
-LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
+LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args,
+                                   const std::vector<std::string>& scenes) {
     LaunchOptions o;
+    if (!scenes.empty()) {
+        o.scene = scenes.front();
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -74,8 +93,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             o.logFile = value();
         } else if (a == "--scene") {
             o.scene = value();
-            if (o.scene != "MenuScene" && o.scene != "GameScene") {
-                throw UsageError("--scene: \"" + o.scene + "\" is not MenuScene or GameScene");
+            if (std::find(scenes.begin(), scenes.end(), o.scene) == scenes.end()) {
+                throw UsageError("--scene: \"" + o.scene + "\" is not " +
+                                 Alternatives(scenes, false));
             }
         } else if (a == "--level") {
             o.level = ParseNumber("--level", value(), 0, 32767);

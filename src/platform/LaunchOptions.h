@@ -27,15 +27,18 @@ struct LaunchOptions {
     std::optional<std::string> assetsDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> logFile;
-    std::string scene = "MenuScene";
+    // The scene the run starts in; empty: the game's first scene.
+    std::string scene;
     std::optional<int> level;
     std::optional<std::string> script;  // "-" reads standard input
     AdsMode ads = AdsMode::Ok;
     bool help = false;
 
-    // Throws UsageError with a message that names the bad option or value.
-    static LaunchOptions Parse(const std::vector<std::string>& args);
-    static const char* Usage();
+    // Throws UsageError with a message that names the bad option or value. `scenes`: the names
+    // that `--scene` accepts, the game's (GameContent::SceneNames); the first is the default.
+    static LaunchOptions Parse(const std::vector<std::string>& args,
+                               const std::vector<std::string>& scenes);
+    static std::string Usage(const std::vector<std::string>& scenes);
 };
 
 struct UsageError : std::runtime_error {

@@ -1,6 +1,8 @@
 // ProcessState: binds and resets the game's class-level state in one fixed order.
 #include "session/ProcessState.h"
 
+#include <stdexcept>
+
 #include "audio/SoundManager.h"
 #include "data/LevelsLockManager.h"
 #include "data/XML_Manager.h"
@@ -10,20 +12,30 @@
 
 namespace pellmark {
 
-ProcessState::ProcessState(Platform& platform) {
+ProcessState::ProcessState(Platform& platform) : m_platform(platform) {
+    if (s_alive) {
+        throw std::logic_error("a second ProcessState while one still owns the game's state");
+    }
+    s_alive = true;
     Reset();
-    Bind(platform);
+    Bind();
 }
 
 ProcessState::~ProcessState() {
     Reset();
+    s_alive = false;
 }
 
-void ProcessState::Bind(Platform& platform) {
-    ScreenSize::Bind(&platform.screen);
-    AppIdentifier::Bind(&platform.app);
-    XML_Manager::Bind(platform);
-    SoundManager::Bind(platform.resources, platform.log);
+void ProcessState::Relaunch() {
+    Reset();
+    Bind();
+}
+
+void ProcessState::Bind() {
+    ScreenSize::Bind(&m_platform.screen);
+    AppIdentifier::Bind(&m_platform.app);
+    XML_Manager::Bind(m_platform);
+    SoundManager::Bind(m_platform.resources, m_platform.log);
 }
 
 void ProcessState::Reset() {

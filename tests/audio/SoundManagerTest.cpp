@@ -96,19 +96,13 @@ protected:
 
     static std::vector<std::string> Songs() { return AppIdentifier::SongsList(); }
 
-    // As if the process ended and started again with the same data directory.
-    void Relaunch() {
-        ProcessState::Reset();
-        ProcessState::Bind(fake.platform());
-    }
-
     // The progress file as a launch finds it: written, then the process ended.
     void StoreProgress(int lastSongIndex, bool musicEnabled = true) {
         SaveData& record = XML_Manager::Instance().LoadSavedData();
         record.lastSongIndex = lastSongIndex;
         record.isMusicEnabled = musicEnabled;
         XML_Manager::Instance().SaveData(record);
-        Relaunch();
+        fake.Relaunch();
     }
 
     // Leaves the running scene as the game does: the song position is carried, then the switch

@@ -166,10 +166,6 @@ TEST(BlockPositionToSave, NamesACellOnlyInsideTheBoard) {
 class PositionsCache : public test::DataFixture {
 protected:
     PositionsCache() { SetCatalogue({"oooo", "oo"}); }
-    void Restart() {
-        ProcessState::Reset();
-        ProcessState::Bind(fake.platform());
-    }
 };
 
 TEST_F(PositionsCache, NoFileMeansNoRecord) {
@@ -195,7 +191,7 @@ TEST_F(PositionsCache, ASavedRecordIsCachedAndReadFromItsFileInTheNextRun) {
     EXPECT_EQ(manager.Load_BlocksPositionInTheWorld(0), cached);
 
     const BlocksPositionInWorld saved = *cached;
-    Restart();
+    fake.Relaunch();
     const BlocksPositionInWorld* reread = XML_Manager::Instance().Load_BlocksPositionInTheWorld(0);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(*reread, saved);

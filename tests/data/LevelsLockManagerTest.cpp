@@ -46,8 +46,7 @@ States StatesOf(const SaveData& data) {
 class LevelsLockManagerTest : public test::DataFixture {
 protected:
     void UseCatalogue(const std::string& world0) {
-        ProcessState::Reset();
-        ProcessState::Bind(fake.platform());
+        fake.Relaunch();
         SetCatalogue({world0});
         XML_Manager::Instance();
     }
@@ -78,131 +77,125 @@ TEST_F(LevelsLockManagerTest, ResolvingALevel) {
         const char* what;
         std::string catalogue;  // world 0: 'o' a level, 's' a stayLocked level
         States before;
-        std::optional<LevelSaveDataState> world1;
+        // The second world's state; none: the record has one world.
+        std::optional<LevelSaveDataState> world1 = std::nullopt;
         int level;
         States after;
-        int resolved, nextWorld, nextLevel;
+        int resolved;
+        int nextWorld;
+        int nextLevel;
     };
     const Case cases[] = {
-        {"first time opens the next",
-         "ooo",
-         {OPEN, LOCKED, LOCKED},
-         {},
-         0,
-         {RESOLVED, OPEN, LOCKED},
-         1,
-         0,
-         1},
-        {"second time opens nothing",
-         "ooo",
-         {RESOLVED, LOCKED, LOCKED},
-         {},
-         0,
-         {RESOLVED, LOCKED, LOCKED},
-         1,
-         0,
-         1},
-        {"the walk passes over open levels",
-         "oooo",
-         {OPEN, OPEN, LOCKED, LOCKED},
-         {},
-         0,
-         {RESOLVED, OPEN, OPEN, LOCKED},
-         1,
-         0,
-         1},
-        {"the walk passes over LOCKED_BUT_WITH_INFORMATION",
-         "ooo",
-         {OPEN, I, LOCKED},
-         {},
-         0,
-         {RESOLVED, I, OPEN},
-         1,
-         0,
-         1},
-        {"the walk may find nothing",
-         "ooo",
-         {OPEN, OPEN, RESOLVED},
-         {},
-         0,
-         {RESOLVED, OPEN, RESOLVED},
-         2,
-         0,
-         1},
-        {"a middle level",
-         "ooooo",
-         {RESOLVED, OPEN, LOCKED, LOCKED, LOCKED},
-         {},
-         1,
-         {RESOLVED, RESOLVED, OPEN, LOCKED, LOCKED},
-         2,
-         0,
-         2},
-        {"the last level without a second world",
-         "oo",
-         {RESOLVED, OPEN},
-         {},
-         1,
-         {RESOLVED, RESOLVED},
-         2,
-         -1,
-         -1},
-        {"the last level before an open world",
-         "oo",
-         {RESOLVED, OPEN},
-         OPEN,
-         1,
-         {RESOLVED, RESOLVED},
-         2,
-         1,
-         0},
-        {"the last level before a resolved world",
-         "oo",
-         {RESOLVED, OPEN},
-         RESOLVED,
-         1,
-         {RESOLVED, RESOLVED},
-         2,
-         1,
-         0},
-        {"the last level before a locked world",
-         "oo",
-         {RESOLVED, OPEN},
-         LOCKED,
-         1,
-         {RESOLVED, RESOLVED},
-         2,
-         -1,
-         -1},
-        {"a stayLocked successor",
-         "oso",
-         {OPEN, LOCKED, LOCKED},
-         {},
-         0,
-         {RESOLVED, LOCKED, LOCKED},
-         1,
-         -1,
-         -1},
-        {"a stayLocked successor before an open world",
-         "oso",
-         {OPEN, LOCKED, LOCKED},
-         OPEN,
-         0,
-         {RESOLVED, LOCKED, LOCKED},
-         1,
-         1,
-         0},
+        {.what = "first time opens the next",
+         .catalogue = "ooo",
+         .before = {OPEN, LOCKED, LOCKED},
+         .level = 0,
+         .after = {RESOLVED, OPEN, LOCKED},
+         .resolved = 1,
+         .nextWorld = 0,
+         .nextLevel = 1},
+        {.what = "second time opens nothing",
+         .catalogue = "ooo",
+         .before = {RESOLVED, LOCKED, LOCKED},
+         .level = 0,
+         .after = {RESOLVED, LOCKED, LOCKED},
+         .resolved = 1,
+         .nextWorld = 0,
+         .nextLevel = 1},
+        {.what = "the walk passes over open levels",
+         .catalogue = "oooo",
+         .before = {OPEN, OPEN, LOCKED, LOCKED},
+         .level = 0,
+         .after = {RESOLVED, OPEN, OPEN, LOCKED},
+         .resolved = 1,
+         .nextWorld = 0,
+         .nextLevel = 1},
+        {.what = "the walk passes over LOCKED_BUT_WITH_INFORMATION",
+         .catalogue = "ooo",
+         .before = {OPEN, I, LOCKED},
+         .level = 0,
+         .after = {RESOLVED, I, OPEN},
+         .resolved = 1,
+         .nextWorld = 0,
+         .nextLevel = 1},
+        {.what = "the walk may find nothing",
+         .catalogue = "ooo",
+         .before = {OPEN, OPEN, RESOLVED},
+         .level = 0,
+         .after = {RESOLVED, OPEN, RESOLVED},
+         .resolved = 2,
+         .nextWorld = 0,
+         .nextLevel = 1},
+        {.what = "a middle level",
+         .catalogue = "ooooo",
+         .before = {RESOLVED, OPEN, LOCKED, LOCKED, LOCKED},
+         .level = 1,
+         .after = {RESOLVED, RESOLVED, OPEN, LOCKED, LOCKED},
+         .resolved = 2,
+         .nextWorld = 0,
+         .nextLevel = 2},
+        {.what = "the last level without a second world",
+         .catalogue = "oo",
+         .before = {RESOLVED, OPEN},
+         .level = 1,
+         .after = {RESOLVED, RESOLVED},
+         .resolved = 2,
+         .nextWorld = -1,
+         .nextLevel = -1},
+        {.what = "the last level before an open world",
+         .catalogue = "oo",
+         .before = {RESOLVED, OPEN},
+         .world1 = OPEN,
+         .level = 1,
+         .after = {RESOLVED, RESOLVED},
+         .resolved = 2,
+         .nextWorld = 1,
+         .nextLevel = 0},
+        {.what = "the last level before a resolved world",
+         .catalogue = "oo",
+         .before = {RESOLVED, OPEN},
+         .world1 = RESOLVED,
+         .level = 1,
+         .after = {RESOLVED, RESOLVED},
+         .resolved = 2,
+         .nextWorld = 1,
+         .nextLevel = 0},
+        {.what = "the last level before a locked world",
+         .catalogue = "oo",
+         .before = {RESOLVED, OPEN},
+         .world1 = LOCKED,
+         .level = 1,
+         .after = {RESOLVED, RESOLVED},
+         .resolved = 2,
+         .nextWorld = -1,
+         .nextLevel = -1},
+        {.what = "a stayLocked successor",
+         .catalogue = "oso",
+         .before = {OPEN, LOCKED, LOCKED},
+         .level = 0,
+         .after = {RESOLVED, LOCKED, LOCKED},
+         .resolved = 1,
+         .nextWorld = -1,
+         .nextLevel = -1},
+        {.what = "a stayLocked successor before an open world",
+         .catalogue = "oso",
+         .before = {OPEN, LOCKED, LOCKED},
+         .world1 = OPEN,
+         .level = 0,
+         .after = {RESOLVED, LOCKED, LOCKED},
+         .resolved = 1,
+         .nextWorld = 1,
+         .nextLevel = 0},
     };
     for (const Case& c : cases) {
         UseCatalogue(c.catalogue);
         // An earlier resolve leaves next ids (1, 0) behind, which every resolve replaces.
         SaveData earlier = Record(States(c.catalogue.size(), OPEN), OPEN);
-        LevelsLockManager::MarkResolvedLevel(nullptr, earlier, 0,
-                                             static_cast<int>(c.catalogue.size()) - 1);
+        LevelsLockManager::MarkResolvedLevel(earlier, 0, static_cast<int>(c.catalogue.size()) - 1);
         ASSERT_EQ(LevelsLockManager::NextDifficultLevelId(), 1);
 
         SaveData data = Record(c.before, c.world1);
-        SaveData& returned = LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, c.level);
+        SaveData& returned = LevelsLockManager::MarkResolvedLevel(data, 0, c.level);
 
         EXPECT_EQ(&returned, &data) << c.what;
         EXPECT_EQ(StatesOf(data), c.after) << c.what;
@@ -216,10 +209,10 @@ TEST_F(LevelsLockManagerTest, ResolvingALevel) {
 TEST_F(LevelsLockManagerTest, NoCurrentWorldChangesNothing) {
     UseCatalogue("ooo");
     SaveData data = Record({OPEN, LOCKED, LOCKED});
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 0);
     const SaveData before = data;
 
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, -1, 1);
+    LevelsLockManager::MarkResolvedLevel(data, -1, 1);
     EXPECT_EQ(data, before);
     EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), 0);
     EXPECT_EQ(LevelsLockManager::NextLevelId(), 1);
@@ -229,9 +222,9 @@ TEST_F(LevelsLockManagerTest, APositionOutsideTheRecordIsAnOutOfRangeError) {
     UseCatalogue("ooo");
     SaveData data = Record({OPEN, LOCKED});
     const SaveData before = data;
-    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, 1, 0), std::out_of_range);
-    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 2), std::out_of_range);
-    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(nullptr, data, -2, 0), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(data, 1, 0), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(data, 0, 2), std::out_of_range);
+    EXPECT_THROW(LevelsLockManager::MarkResolvedLevel(data, -2, 0), std::out_of_range);
     EXPECT_EQ(data, before);
 }
 
@@ -244,31 +237,31 @@ TEST_F(LevelsLockManagerTest, LevelsBehindAStayLockedLevelOpenWhenTheLevelBefore
         States after;
     };
     const Case cases[] = {
-        {"every later entry opens",
-         "oosoo",
-         {RESOLVED, OPEN, LOCKED, LOCKED, LOCKED},
-         1,
-         {RESOLVED, OPEN, OPEN, OPEN, OPEN}},
-        {"resolved entries stay resolved",
-         "oosoo",
-         {RESOLVED, OPEN, LOCKED, RESOLVED, I},
-         1,
-         {RESOLVED, OPEN, OPEN, RESOLVED, OPEN}},
-        {"entries beyond the catalogue open too",
-         "oso",
-         {OPEN, LOCKED, LOCKED, LOCKED},
-         0,
-         {OPEN, OPEN, OPEN, OPEN}},
-        {"not when the stayLocked level is the last",
-         "ooos",
-         {RESOLVED, RESOLVED, OPEN, LOCKED},
-         2,
-         {RESOLVED, RESOLVED, OPEN, LOCKED}},
-        {"not when the next level is ordinary",
-         "oooso",
-         {OPEN, LOCKED, LOCKED, LOCKED, LOCKED},
-         0,
-         {OPEN, LOCKED, LOCKED, LOCKED, LOCKED}},
+        {.what = "every later entry opens",
+         .catalogue = "oosoo",
+         .before = {RESOLVED, OPEN, LOCKED, LOCKED, LOCKED},
+         .level = 1,
+         .after = {RESOLVED, OPEN, OPEN, OPEN, OPEN}},
+        {.what = "resolved entries stay resolved",
+         .catalogue = "oosoo",
+         .before = {RESOLVED, OPEN, LOCKED, RESOLVED, I},
+         .level = 1,
+         .after = {RESOLVED, OPEN, OPEN, RESOLVED, OPEN}},
+        {.what = "entries beyond the catalogue open too",
+         .catalogue = "oso",
+         .before = {OPEN, LOCKED, LOCKED, LOCKED},
+         .level = 0,
+         .after = {OPEN, OPEN, OPEN, OPEN}},
+        {.what = "not when the stayLocked level is the last",
+         .catalogue = "ooos",
+         .before = {RESOLVED, RESOLVED, OPEN, LOCKED},
+         .level = 2,
+         .after = {RESOLVED, RESOLVED, OPEN, LOCKED}},
+        {.what = "not when the next level is ordinary",
+         .catalogue = "oooso",
+         .before = {OPEN, LOCKED, LOCKED, LOCKED, LOCKED},
+         .level = 0,
+         .after = {OPEN, LOCKED, LOCKED, LOCKED, LOCKED}},
     };
     for (const Case& c : cases) {
         UseCatalogue(c.catalogue);
@@ -281,7 +274,7 @@ TEST_F(LevelsLockManagerTest, LevelsBehindAStayLockedLevelOpenWhenTheLevelBefore
     UseCatalogue("oosoo");
     SaveData data = Record({RESOLVED, OPEN, LOCKED, LOCKED, LOCKED});
     LevelsLockManager::OpenLevelsBehindStayLocked(data, 1);
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 1);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 1);
     EXPECT_EQ(StatesOf(data), (States{RESOLVED, RESOLVED, OPEN, OPEN, OPEN}));
     EXPECT_EQ(LevelsLockManager::NextDifficultLevelId(), -1);
     EXPECT_EQ(LevelsLockManager::NextLevelId(), -1);

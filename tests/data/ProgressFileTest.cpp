@@ -46,11 +46,6 @@ std::string ProgressFile(const std::vector<LevelSaveDataState>& states) {
 
 class ProgressFileTest : public test::DataFixture {
 protected:
-    // As if the process ended and started again with the same data directory.
-    void Restart() {
-        ProcessState::Reset();
-        ProcessState::Bind(fake.platform());
-    }
     std::vector<std::string> AsideFiles() const {
         std::vector<std::string> aside;
         for (const std::string& name : FileNames()) {
@@ -105,12 +100,12 @@ TEST_F(ProgressFileTest, TheFileIsReadOnceAndEveryCallGetsTheSameRecord) {
 TEST_F(ProgressFileTest, AfterARestartWorldZeroComesFromTheFileAndOtherWorldsFromTheFirstRunRules) {
     SetCatalogue({"ooo", "oo"});
     SaveData& data = XML_Manager::Instance().LoadSavedData();
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 0);
     data.difficultLevels[1].levels[0].state = RESOLVED;  // never written: only world 0 is
     data.lastSongIndex = 2;
     XML_Manager::Instance().SaveData(data);
 
-    Restart();
+    fake.Relaunch();
     const SaveData& again = XML_Manager::Instance().LoadSavedData();
     EXPECT_EQ(again.lastSongIndex, 2);
     EXPECT_EQ(again.difficultLevels[0].numberOfResolvedLevels, 1);
@@ -141,7 +136,7 @@ TEST_F(ProgressFileTest, ADamagedFileIsKeptAsideAndTheGameGoesOnWithAFullRecord)
         std::string(300, '\0'),
     };
     for (const std::string& text : damaged) {
-        Restart();
+        fake.Relaunch();
         for (const std::string& name : FileNames()) {
             std::filesystem::remove(PathOf(name));
         }
@@ -202,7 +197,7 @@ TEST_F(ProgressFileTest, AFileCutShortGoesOnWithEveryWholeLevelEntryBeforeTheCut
 TEST_F(ProgressFileTest, EveryDamagedFileIsKeptEvenWithinOneSecond) {
     SetCatalogue({"oo"});
     for (const char* text : {"<broken", "<broken too"}) {
-        Restart();
+        fake.Relaunch();
         PutFile(kProgressFile, text);
         XML_Manager::Instance().LoadSavedData();
     }
@@ -224,7 +219,7 @@ TEST_F(ProgressFileTest, ARecordShorterThanTheCatalogueIsCompleted) {
         {{RESOLVED, RESOLVED, RESOLVED, OPEN}, "oo", {RESOLVED, RESOLVED, RESOLVED, OPEN}},
     };
     for (const Case& c : cases) {
-        Restart();
+        fake.Relaunch();
         SetCatalogue({c.catalogue});
         const std::string file = ProgressFile(c.file);
         PutFile(kProgressFile, file);
@@ -236,7 +231,7 @@ TEST_F(ProgressFileTest, ARecordShorterThanTheCatalogueIsCompleted) {
             "<EnabledMusic>True</EnabledMusic><lastSongIndex>0</lastSongIndex>"
             "<AppRated>False</AppRated>"
             "<DownloadedAnotherApp>False</DownloadedAnotherApp></dfficultLevels>");
-    Restart();
+    fake.Relaunch();
     SetCatalogue({"oo", "o"});
     const SaveData& noWorlds = XML_Manager::Instance().LoadSavedData();
     ASSERT_EQ(noWorlds.difficultLevels.size(), 2u);
@@ -273,7 +268,7 @@ TEST_F(ProgressFileTest, StateReportsTheRecordOnlyOnceItExists) {
     SaveData& data = XML_Manager::Instance().LoadSavedData();
     data.lastSongIndex = 5;
     data.isSoundEnabled = false;
-    LevelsLockManager::MarkResolvedLevel(nullptr, data, 0, 0);
+    LevelsLockManager::MarkResolvedLevel(data, 0, 0);
     DescribeProgress(state);
     EXPECT_EQ(state["progress"], nlohmann::json::parse(R"({"sound": false, "music": true,
         "lastSongIndex": 5, "appRated": false, "unsaved": false,

@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+#include "support/FakePlatform.h"
+
 namespace pellmark {
 namespace {
 
@@ -36,6 +38,22 @@ TEST(PointerTracker, RecordsFirstThenSendsOnlyMovesUntilThePointerLeavesTheScree
     EXPECT_EQ(tracker.Follow({300, 300}, true), Step::Recorded);
     EXPECT_EQ(tracker.Follow({310, 300}, true), Step::Moved);
     EXPECT_EQ(tracker.StepX(), 10.0f);
+}
+
+// Both hosts deliver what these say, on the fake's 480 x 800 screen.
+TEST(PointerTracker, ConversionFlipsYAndTheOnScreenTestIsStrict) {
+    test::FakePlatform fake;
+    EXPECT_EQ(PointerTracker::ConvertMousePos({30, 700, 5}), (Vector3{30, 100, 5}));
+    EXPECT_TRUE(PointerTracker::IsMouseOnScreen({1, 1, 0}));
+    EXPECT_FALSE(PointerTracker::IsMouseOnScreen({0, 1, 0}));
+    EXPECT_FALSE(PointerTracker::IsMouseOnScreen({479.5f, 800, 0}));
+
+    fake.PointerMove({30, 100});
+    EXPECT_EQ(PointerTracker::ScreenPointer(fake.platform().input), (Vector2{30, 100}));
+    PointerTracker tracker;
+    EXPECT_EQ(tracker.Follow(fake.platform().input), Step::Recorded);
+    fake.PointerMove({-5, 100});
+    EXPECT_EQ(tracker.Follow(fake.platform().input), Step::LeftScreen);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/NullAppServices.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ScriptRunner.h"
 
@@ -22,18 +23,6 @@ public:
     const Font* LoadFont(const std::string&) override { return nullptr; }
     const AudioClip* LoadAudioClip(const std::string&) override { return nullptr; }
     std::optional<std::string> LoadText(const std::string&) override { return std::nullopt; }
-};
-
-class NoAppServices : public IAppServices {
-public:
-    std::string ApplicationIdentifier() const override { return "fuzz"; }
-    std::string PersistentDataPath() const override { return ""; }
-    bool FileExists(const std::string&) const override { return false; }
-    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
-    void WriteFile(const std::string&, const std::string&) override {}
-    void MoveFile(const std::string&, const std::string&) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
 };
 
 class NoLog : public ILog {
@@ -75,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FrameClock clock;
     NoResources resources;
     RecordingAudio audio{clock};
-    NoAppServices app;
+    NullAppServices app{"fuzz"};
     NoLog log;
     RandomSource random = RandomSource::FromSeed(1);
     NoAds ads;

@@ -162,72 +162,69 @@ TEST_F(GamePageAdsTest, RequestingTheBannerAgainShowsTheOneThereIs) {
     EXPECT_TRUE(Banner().shown);
 }
 
+// What each notification of the banner and of the full-screen ad leaves: one log line, the same
+// for both kinds, and the kind's analytics event; an opening also counts as a sign-up.
 struct NotificationCase {
     AdNotification notification;
-    std::string message;
+    std::string message = "";
     std::string logLine;
-    std::vector<LoggedEvent> events;
+    std::string bannerEvent;
+    std::string fullScreenEvent;
 };
 
+const NotificationCase kNotificationCases[] = {
+    {.notification = AdNotification::Loaded,
+     .logLine = "HandleAdLoaded event received",
+     .bannerEvent = "AdMob - Ad loaded",
+     .fullScreenEvent = "AdMob - Interstitial Ad loaded"},
+    {.notification = AdNotification::FailedToLoad,
+     .message = "No fill",
+     .logLine = "HandleFailedToReceiveAd event received with message: No fill",
+     .bannerEvent = "AdMob - Failed to receided add",
+     .fullScreenEvent = "AdMob - Interstitial Failed to receided add"},
+    {.notification = AdNotification::Opening,
+     .logLine = "HandleAdOpened event received",
+     .bannerEvent = "AdMob - Ad opended",
+     .fullScreenEvent = "AdMob - Interstitial Ad opended"},
+    {.notification = AdNotification::Closed,
+     .logLine = "HandleAdClosed event received",
+     .bannerEvent = "AdMob - Ad Closed",
+     .fullScreenEvent = "AdMob - Interstitial Ad Closed"},
+    {.notification = AdNotification::LeavingApplication,
+     .logLine = "HandleAdLeavingApplication event received",
+     .bannerEvent = "AdMob - Ad leaving app",
+     .fullScreenEvent = "AdMob - Interstitial Ad leaving app"},
+};
+
+std::vector<LoggedEvent> EventsOf(const NotificationCase& c, bool fullScreen) {
+    std::vector<LoggedEvent> events{{fullScreen ? c.fullScreenEvent : c.bannerEvent, {}}};
+    if (c.notification == AdNotification::Opening) {
+        events.push_back(fullScreen ? kSignUpFullScreen : kSignUpBanner);
+    }
+    return events;
+}
+
 TEST_F(GamePageAdsTest, EachBannerNotificationIsLoggedAndReported) {
-    const std::vector<NotificationCase> cases = {
-        {AdNotification::Loaded, "", "HandleAdLoaded event received", {{"AdMob - Ad loaded", {}}}},
-        {AdNotification::FailedToLoad,
-         "No fill",
-         "HandleFailedToReceiveAd event received with message: No fill",
-         {{"AdMob - Failed to receided add", {}}}},
-        {AdNotification::Opening,
-         "",
-         "HandleAdOpened event received",
-         {{"AdMob - Ad opended", {}}, kSignUpBanner}},
-        {AdNotification::Closed, "", "HandleAdClosed event received", {{"AdMob - Ad Closed", {}}}},
-        {AdNotification::LeavingApplication,
-         "",
-         "HandleAdLeavingApplication event received",
-         {{"AdMob - Ad leaving app", {}}}},
-    };
     Start(0);
-    for (const auto& c : cases) {
+    for (const auto& c : kNotificationCases) {
         SCOPED_TRACE(AdNotificationName(c.notification));
         Forget();
         Banner().Fire(c.notification, c.message);
         EXPECT_EQ(fake.log.lines, std::vector<std::string>{c.logLine});
-        EXPECT_EQ(fake.analytics.events, c.events);
+        EXPECT_EQ(fake.analytics.events, EventsOf(c, false));
         EXPECT_TRUE(Banner().shown) << "a banner's notifications leave it as it is";
     }
 }
 
 TEST_F(GamePageAdsTest, EachFullScreenNotificationIsLoggedAndReported) {
-    const std::vector<NotificationCase> cases = {
-        {AdNotification::Loaded,
-         "",
-         "HandleAdLoaded event received",
-         {{"AdMob - Interstitial Ad loaded", {}}}},
-        {AdNotification::FailedToLoad,
-         "Network error",
-         "HandleFailedToReceiveAd event received with message: Network error",
-         {{"AdMob - Interstitial Failed to receided add", {}}}},
-        {AdNotification::Opening,
-         "",
-         "HandleAdOpened event received",
-         {{"AdMob - Interstitial Ad opended", {}}, kSignUpFullScreen}},
-        {AdNotification::Closed,
-         "",
-         "HandleAdClosed event received",
-         {{"AdMob - Interstitial Ad Closed", {}}}},
-        {AdNotification::LeavingApplication,
-         "",
-         "HandleAdLeavingApplication event received",
-         {{"AdMob - Interstitial Ad leaving app", {}}}},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kNotificationCases) {
         SCOPED_TRACE(AdNotificationName(c.notification));
         GamePage& page = Start(2);
         page.RequestFullScreenAdIfNeeded();
         Forget();
         Interstitial().Fire(c.notification, c.message);
         EXPECT_EQ(fake.log.lines, std::vector<std::string>{c.logLine});
-        EXPECT_EQ(fake.analytics.events, c.events);
+        EXPECT_EQ(fake.analytics.events, EventsOf(c, true));
         // Only closing ends the ad; the game forgets it before the next build asks for one.
         EXPECT_EQ(Interstitial().destroyed, c.notification == AdNotification::Closed);
     }

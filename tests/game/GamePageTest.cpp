@@ -188,14 +188,6 @@ TEST_F(GamePageTest, TrackedPositionAtTheOriginCountsAsUntracked) {
     EXPECT_EQ(t[1], (Touch{DRAG, {20, 10}, 10}));
 }
 
-TEST_F(GamePageTest, ConversionFlipsYAndOnScreenTestIsStrict) {
-    auto* page = fake.engine.FindObject("Game")->GetComponent<GamePage>();
-    EXPECT_EQ(page->ConvertMousePos({30, 700, 5}), (Vector3{30, 100, 5}));
-    EXPECT_TRUE(page->IsMouseOnScreen({1, 1, 0}));
-    EXPECT_FALSE(page->IsMouseOnScreen({0, 1, 0}));
-    EXPECT_FALSE(page->IsMouseOnScreen({479.5f, 800, 0}));
-}
-
 TEST_F(GamePageTest, WithoutTheMenuLevelZeroIsPlayed) {
     auto* page = fake.engine.FindObject("Game")->GetComponent<GamePage>();
     EXPECT_EQ(page->GetGame()->ActualLevelId(), 0);

@@ -12,7 +12,6 @@
 #include "data/XML_Manager.h"
 #include "foundation/AppIdentifier.h"
 #include "game/GameScene.h"
-#include "session/ProcessState.h"
 #include "support/LevelFixture.h"
 #include "support/TempDir.h"
 
@@ -102,8 +101,7 @@ TEST_F(LevelStartWriteTest, AnOutcomeThatComesBackAfterTheGameStateHasGoneIsDrop
     fake.app.writeFault = kFull;
     StartLevel(0);
     // The game's process-wide state goes as at the end of a run, its write still queued.
-    ProcessState::Reset();
-    ProcessState::Bind(fake.platform());
+    fake.Relaunch();
     fake.app.FinishWrites();
     EXPECT_EQ(LogLinesContaining(kFull), 0);
     EXPECT_EQ(XML_Manager::InstanceIfCreated(), nullptr);

@@ -40,7 +40,7 @@ TEST_P(LongFramesTest, TheTraysGlideStopsWithEveryPieceInItsSlot) {
 
 TEST_P(LongFramesTest, GlidesAndQueuedTurnsFinish) {
     Block_my& piece = Piece(4);
-    piece.MoveToBoard(BoardRef().GetPlaceOnBlock({2, 2}), true, false);
+    PutOnBoard(piece, {2, 2});
     // Across the screen: a glide of well over a second.
     const Vector2 target = BoardRef().GetPlaceOnBlock({0, 0})->Position();
     piece.SetPosition({400, 700});

@@ -27,14 +27,6 @@ namespace pellmark::test {
            << e.x << ", " << e.y << ", " << e.width << ", " << e.height << ")";
 }
 
-void PrintTo(const ScreenCase& screen, std::ostream* os) {
-    *os << screen.width << "x" << screen.height;
-}
-
-std::string ScreenName(const ::testing::TestParamInfo<ScreenCase>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
-
 MenuFixture::MenuFixture(int width, int height) : fake(width, height) {
     SetLevels(std::string(20, 'o'));
     FakeResources& r = fake.resources;

@@ -14,6 +14,7 @@
 #include "menu/COtherGames.h"
 #include "menu/CWindowsManager.h"
 #include "support/FakePlatform.h"
+#include "support/ScreenCase.h"
 
 namespace pellmark::test {
 
@@ -22,12 +23,6 @@ inline constexpr int kPictureW = 300;  // carousel pictures and promoted apps
 inline constexpr int kPictureH = 400;
 inline constexpr int kLevelBtn = 44;
 
-// A screen for tests that run on several, shown and named as its width x height.
-struct ScreenCase {
-    int width, height;
-};
-void PrintTo(const ScreenCase& screen, std::ostream* os);
-std::string ScreenName(const ::testing::TestParamInfo<ScreenCase>& info);
 // The five shapes the game is played on: the design's, two taller phones, a tall big one, and a
 // 3 : 4 tablet.
 inline const ScreenCase kScreens[] = {

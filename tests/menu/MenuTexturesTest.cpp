@@ -6,6 +6,7 @@
 
 #include "menu/MenuFixture.h"
 #include "menu/MenuTextures.h"
+#include "support/PictureTable.h"
 
 namespace pellmark::test {
 namespace {
@@ -21,18 +22,7 @@ TEST_F(MenuTexturesTable, HoldsExactlyThePicturesTheMenuLoads) {
         table.insert(MenuTextures::LevelPictureUnresolved(id));
         table.insert(MenuTextures::LevelPictureResolved(id));
     }
-    std::set<std::string> pictures;
-    for (const std::string& path : fake.resources.Requested()) {
-        const bool other =
-            path.rfind("sounds/", 0) == 0 || path.rfind("songs/", 0) == 0 || path == "xml/levels";
-        if (!other) {
-            pictures.insert(path);
-            EXPECT_TRUE(table.count(path)) << "not in the table: " << path;
-        }
-    }
-    for (const std::string& path : table) {
-        EXPECT_TRUE(pictures.count(path)) << "never loaded: " << path;
-    }
+    ExpectLoadsExactly(fake.resources, table, {"sounds/", "songs/", "xml/levels"});
 }
 
 }  // namespace

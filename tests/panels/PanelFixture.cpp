@@ -85,7 +85,7 @@ void PanelFixture::ExpectHiddenTransparentParts(size_t first,
 }
 
 void PanelFixture::MarkResolved(int levelId) {
-    LevelsLockManager::MarkResolvedLevel(game, XML_Manager::Instance().LoadSavedData(), 0, levelId);
+    LevelsLockManager::MarkResolvedLevel(XML_Manager::Instance().LoadSavedData(), 0, levelId);
 }
 
 void PanelFixture::Frame(int ms) {

@@ -156,8 +156,7 @@ TEST_F(RateAppPanelTest, RatingSurvivesARestart) {
     StartGame(8);
     RateAppPanel* panel = ShownPanel();
     Press(panel, panel->RateNowButton());
-    ProcessState::Reset();
-    ProcessState::Bind(fake.platform());
+    fake.Relaunch();
     EXPECT_TRUE(XML_Manager::Instance().LoadSavedData().appRated);
 }
 

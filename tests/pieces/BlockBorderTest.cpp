@@ -34,7 +34,7 @@ protected:
     Block_my& SelectOnCell(Vector2 cell) {
         Block_my& piece = Piece(0);
         piece.SetRotation(BlockRotation::ROT_0);
-        piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
+        PutOnBoard(piece, cell);
         Tap(CentreOf(piece));
         Settle();
         TakeSounds();
@@ -114,7 +114,7 @@ TEST_P(BlockBorderOnWideScreensTest, ButtonsOfEveryColumnStayOnTheScreenNextToTh
                      std::to_string(static_cast<int>(cell.y)));
         Block_my& piece = Piece(0);
         piece.SetRotation(BlockRotation::ROT_0);
-        piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
+        PutOnBoard(piece, cell);
         Tap(CentreOf(piece));
         Settle();
         const BlockBorder& frame = *Pieces().BorderForActiveBlock();
@@ -198,8 +198,7 @@ TEST_F(BlockBorderTest, TheLevelsEndHidesTheFrame) {
     for (Block_my* piece : Pieces().Blocks()) {
         piece->SetRotation(BlockRotation::ROT_0);
         if (piece->GetId() != 8) {
-            piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
-                               false);
+            PutOnBoard(*piece, piece->GetCorrectPosOnBoard());
         }
     }
     Tap(CentreOf(Piece(4)));

@@ -21,9 +21,6 @@ class BlockMyTest : public test::LevelFixture {
 protected:
     BlockMyTest() { StartLevel(); }
 
-    Board_PlaceOnBlock& Cell(Vector2 grid) const { return *BoardRef().GetPlaceOnBlock(grid); }
-    // Puts a piece on a cell directly, the way restored pieces are put there.
-    void PutOnBoard(Block_my& piece, Vector2 grid) { piece.MoveToBoard(&Cell(grid), true, false); }
     Vector2 Rest(const PlaceOnBlocksPanel& slot) const {
         return slot.Position() + Vector2{3.0f, 3.0f};
     }
@@ -312,7 +309,7 @@ TEST_F(BlockMyTest, APieceWithoutItsPictureDrawsNothingButIsPressedInItsSquare) 
         GameRef().Create<Block_my>(&BoardRef(), 99, Pieces().BorderForActiveBlock(), "missing",
                                    Vector2{0, 0}, BlockRotation::ROT_0, 161);
     piece->LoadContent();
-    piece->MoveToBoard(&Cell({1, 1}), true, false);
+    PutOnBoard(*piece, {1, 1});
     EXPECT_EQ(piece->TextureSize(), (Vector2{161, 161}));
     EXPECT_TRUE(piece->IsFingerOnIt(piece->Position()));
     EXPECT_TRUE(piece->IsFingerOnIt(CentreOf(*piece)));

@@ -19,12 +19,11 @@ protected:
         StartLevel();
     }
 
-    Board_PlaceOnBlock& Cell(Vector2 grid) const { return *BoardRef().GetPlaceOnBlock(grid); }
     // A piece on the board, unturned, on a cell that is not its own.
     Block_my& IdlePieceOnBoard() {
         Block_my& piece = Piece(0);
         piece.SetRotation(BlockRotation::ROT_0);
-        piece.MoveToBoard(&Cell({1, 1}), true, false);
+        PutOnBoard(piece, {1, 1});
         return piece;
     }
 };
@@ -152,7 +151,7 @@ protected:
 TEST_F(OnePieceRotationTest, TheTurnThatEndsAtZeroResolvesTheLevelInItsLastFrame) {
     Block_my& piece = Piece(0);
     piece.SetRotation(BlockRotation::ROT_270);
-    piece.MoveToBoard(&Cell({0, 0}), true, false);
+    PutOnBoard(piece, {0, 0});
     EXPECT_FALSE(GameRef().IsLevelResolved()) << "home, but still turned";
 
     piece.RotateToRight();
@@ -168,7 +167,7 @@ TEST_F(OnePieceRotationTest, TheTurnThatEndsAtZeroResolvesTheLevelInItsLastFrame
 TEST_F(OnePieceRotationTest, AfterTheLevelEndsPendingTurnsAreDroppedOnePerFrame) {
     Block_my& piece = Piece(0);
     piece.SetRotation(BlockRotation::ROT_0);
-    piece.MoveToBoard(&Cell({0, 0}), true, false);
+    PutOnBoard(piece, {0, 0});
     ASSERT_TRUE(GameRef().IsLevelResolved());
     Pieces().SetAnyBlockWasBrabbed(false);
 

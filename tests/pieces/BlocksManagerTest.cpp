@@ -32,8 +32,6 @@ class BlocksManagerTest : public test::LevelFixture {
 protected:
     explicit BlocksManagerTest(std::vector<TestLevel> levels = {TestLevel{3}})
         : LevelFixture(std::move(levels)) {}
-
-    Board_PlaceOnBlock& Cell(Vector2 grid) const { return *BoardRef().GetPlaceOnBlock(grid); }
 };
 
 TEST_F(BlocksManagerTest, PiecesComeColumnByColumnWithTheirCellsAndAllStartInTheTray) {
@@ -95,7 +93,7 @@ TEST_F(BlocksManagerTest, RestoredBoardPiecesComeBackTurnedAndTheRestStaysInTheT
 TEST_F(BlocksManagerTest, SaveRecordsFollowThePiecesOrder) {
     StartLevel();
     Piece(2).SetRotation(BlockRotation::ROT_90);
-    Piece(2).MoveToBoard(&Cell({1, 2}), true, false);
+    PutOnBoard(Piece(2), {1, 2});
     const auto records = Pieces().GetBlocksPosition();
     ASSERT_EQ(records.size(), 9u);
     for (size_t k = 0; k < records.size(); ++k) {
@@ -117,8 +115,8 @@ TEST_F(BlocksManagerTest, WhileAPieceIsHeldOnlyItSeesTheEventsAndTheReleaseReach
     // Two pieces on the board, the second one under the first one's drop point.
     Block_my& a = Piece(3);
     Block_my& b = Piece(5);
-    a.MoveToBoard(&Cell({0, 0}), true, false);
-    b.MoveToBoard(&Cell({1, 0}), true, false);
+    PutOnBoard(a, {0, 0});
+    PutOnBoard(b, {1, 0});
     // b is selected first; a press on a unselects it.
     Tap(CentreOf(b));
     ASSERT_TRUE(b.IsMarked());
@@ -149,8 +147,8 @@ TEST_F(BlocksManagerTest, APressGoesToTheFirstPieceInCreationOrderUnderTheFinger
     // Piece 6 is drawn above piece 2 where they overlap, but 2 comes first in the list.
     Block_my& early = Piece(2);
     Block_my& late = Piece(6);
-    early.MoveToBoard(&Cell({0, 0}), true, false);
-    late.MoveToBoard(&Cell({1, 0}), true, false);
+    PutOnBoard(early, {0, 0});
+    PutOnBoard(late, {1, 0});
     late.SetPosition(early.Position() + Vector2{40, 0});
     late.SetDrawPriority(EDrawPriority::ACTUAL_BLOCK_BGD);
     Send(MyTouchEventType::PRESSED, early.Position() + Vector2{100, 50});

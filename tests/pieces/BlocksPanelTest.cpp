@@ -13,17 +13,13 @@
 #include "pieces/Board.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 #include "support/LevelFixture.h"
+#include "support/ScreenCase.h"
 
 namespace pellmark {
 namespace {
 
+using test::ScreenCase;
 using test::TestLevel;
-
-struct ScreenCase {
-    int width;
-    int height;
-    std::uint64_t seed;
-};
 
 class TrayLayoutTest : public test::LevelFixture, public ::testing::WithParamInterface<ScreenCase> {
 protected:

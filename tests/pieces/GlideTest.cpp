@@ -18,8 +18,6 @@ class GlideTest : public test::LevelFixture {
 protected:
     GlideTest() { StartLevel(); }
 
-    Board_PlaceOnBlock& Cell(Vector2 grid) const { return *BoardRef().GetPlaceOnBlock(grid); }
-    void PutOnBoard(Block_my& piece, Vector2 grid) { piece.MoveToBoard(&Cell(grid), true, false); }
     // Presses the piece's middle and moves the finger to `to` in `steps` frames: from the second
     // step on (the first only starts the drag) the piece must be where the finger has carried
     // it, keeping the offset at which it was grabbed.
@@ -100,8 +98,7 @@ protected:
         StartLevel();
         for (Block_my* piece : Pieces().Blocks()) {
             piece->SetRotation(piece->GetId() == 0 ? BlockRotation::ROT_270 : BlockRotation::ROT_0);
-            piece->MoveToBoard(BoardRef().GetPlaceOnBlock(piece->GetCorrectPosOnBoard()), true,
-                               false);
+            PutOnBoard(*piece, piece->GetCorrectPosOnBoard());
         }
     }
 };
@@ -133,7 +130,7 @@ protected:
 
 TEST_F(BigScreenGlideTest, ABoardPieceGlidingIntoTheTrayLandsOnItsSlotWhileTheRowScrolls) {
     Block_my& onBoard = PieceInSlot(1);
-    onBoard.MoveToBoard(BoardRef().GetPlaceOnBlock({0, 0}), true, false);
+    PutOnBoard(onBoard, {0, 0});
     Block_my& fromTray = PieceInSlot(0);
     PlaceOnBlocksPanel* slot = fromTray.PlaceOnBlockPanel();
     // The tray piece dropped on the board piece sends that one gliding into its slot.

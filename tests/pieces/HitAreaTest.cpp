@@ -41,8 +41,8 @@ TEST_P(HitAreaTest, APressJustInsideAPieceTakesThatPieceAndTheStateShowsItsSquar
     const float side = static_cast<float>(GameRef().BlockSize());
     Block_my& left = Piece(0);
     Block_my& right = Piece(1);
-    left.MoveToBoard(BoardRef().GetPlaceOnBlock({0, 0}), true, false);
-    right.MoveToBoard(BoardRef().GetPlaceOnBlock({1, 0}), true, false);
+    PutOnBoard(left, {0, 0});
+    PutOnBoard(right, {1, 0});
 
     const Vector2 insideRightsLeftEdge = right.Position() + Vector2{2, side / 2};
     Send(MyTouchEventType::PRESSED, insideRightsLeftEdge);

@@ -6,16 +6,13 @@
 
 #include "items/Text.h"
 #include "support/LevelFixture.h"
+#include "support/ScreenCase.h"
 
 namespace pellmark {
 namespace {
 
+using test::ScreenCase;
 using test::TestLevel;
-
-struct ScreenCase {
-    int width;
-    int height;
-};
 
 class PromptLayoutTest : public test::LevelFixture,
                          public ::testing::WithParamInterface<ScreenCase> {

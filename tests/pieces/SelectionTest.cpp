@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Gestures, StrayTapTest,
 TEST_F(SelectionTest, SelectingAPieceUnselectsTheOneBefore) {
     Block_my& a = PieceInSlot(0);
     Block_my& b = PieceInSlot(1);
-    a.MoveToBoard(BoardRef().GetPlaceOnBlock({0, 0}), true, false);
-    b.MoveToBoard(BoardRef().GetPlaceOnBlock({2, 0}), true, false);
+    PutOnBoard(a, {0, 0});
+    PutOnBoard(b, {2, 0});
     a.SetMarked(true);
     b.SetMarked(true);
     EXPECT_FALSE(a.IsMarked());

@@ -1,5 +1,6 @@
 // ProcessState: one reset takes every singleton and hand-over field back to the start of a run,
-// and one bind makes the singletons usable again on the platform's services.
+// a relaunch makes the singletons usable again on the platform's services, and only one owns the
+// state at a time.
 #include "session/ProcessState.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +45,30 @@ TEST_F(ProcessStateTest, ResetDropsTheSingletonsAndTheBoundServicesAndPutsBackTh
     EXPECT_EQ(SceneHandOver::currentSongProgress, 0.0f);
 }
 
-TEST_F(ProcessStateTest, BindAfterResetIsANewLaunchOnTheSameData) {
+TEST_F(ProcessStateTest, RelaunchIsANewLaunchOnTheSameData) {
     PlayAWhile();
-    ProcessState::Reset();
-    ProcessState::Bind(fake.platform());
+    fake.Relaunch();
 
     EXPECT_EQ(XML_Manager::Instance().DifficultLevelsList().at(0).levels.size(), 3u);
     EXPECT_NO_THROW(AppIdentifier::currentApp());
     EXPECT_EQ(SceneHandOver::selectedLevelId, 0);
+}
+
+// A second owner would bind the singletons to its own platform, and the first to go would
+// reset them under the other.
+TEST_F(ProcessStateTest, ASecondOwnerIsRefusedAndTheFirstKeepsItsState) {
+    PlayAWhile();
+    EXPECT_THROW(ProcessState{fake.platform()}, std::logic_error);
+
+    EXPECT_NE(XML_Manager::InstanceIfCreated(), nullptr);
+    EXPECT_EQ(SceneHandOver::selectedLevelId, 2);
+    EXPECT_NO_THROW(AppIdentifier::currentApp());
+}
+
+// Once the owner has gone, a new one may take the state over, as a session after a session does.
+TEST(ProcessStateOwner, ANewOwnerFollowsOneThatHasGone) {
+    { test::FakePlatform first; }
+    EXPECT_NO_THROW(test::FakePlatform{});
 }
 
 }  // namespace

@@ -142,6 +142,9 @@ public:
     void AdvanceClock(float seconds) { clock.Advance(seconds); }
     // Ends the input frame: clears the pointer's press and release edges.
     void EndInputFrame() { engine.Input().EndFrame(); }
+    // As if the process ended and started again with the same data directory: the game's
+    // class-level state reset and bound again to this platform.
+    void Relaunch() { processState.Relaunch(); }
 
     // Draw calls of the last GUI pass.
     const DrawList& Drawn() const { return engine.LastFrame(); }

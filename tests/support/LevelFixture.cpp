@@ -159,6 +159,14 @@ Vector2 LevelFixture::CentreOf(const Block_my& piece) const {
     return piece.Position() + Vector2{half, half};
 }
 
+Board_PlaceOnBlock& LevelFixture::Cell(Vector2 grid) const {
+    return *BoardRef().GetPlaceOnBlock(grid);
+}
+
+void LevelFixture::PutOnBoard(Block_my& piece, Vector2 grid) {
+    piece.MoveToBoard(&Cell(grid), true, false);
+}
+
 Vector2 LevelFixture::CellCentre(Vector2 cell) const {
     const float side = static_cast<float>(GameRef().BlockSize());
     return GameRef().GetBoard()->PosOfLeftCorner() + cell * side + Vector2{side / 2, side / 2};

@@ -18,6 +18,7 @@ class Block_my;
 class BlocksManager;
 class BlocksPanel;
 class Board;
+class Board_PlaceOnBlock;
 }  // namespace pellmark
 
 namespace pellmark::test {
@@ -64,6 +65,10 @@ protected:
     // Where a press takes the piece: the middle of its drawn square.
     Vector2 CentreOf(const Block_my& piece) const;
     Vector2 CellCentre(Vector2 cell) const;
+    // The board cell at column and row `grid`.
+    Board_PlaceOnBlock& Cell(Vector2 grid) const;
+    // Puts a piece on a cell directly, without a glide, the way restored pieces are put there.
+    void PutOnBoard(Block_my& piece, Vector2 grid);
     // Drags the piece onto the middle of the cell and lets everything settle.
     void DropOnCell(int pieceId, Vector2 cell);
     // Lifts every piece that is not on its own cell onto it (events straight to the controller)

@@ -52,30 +52,7 @@ std::vector<std::string> AllVariantSongs() {
 std::vector<GameResource> GameResources(const std::vector<Level>& levels) {
     std::vector<GameResource> out;
     auto picture = [&](const std::string& key) { out.push_back({key, ResourceKind::Picture}); };
-    for (const char* key : {
-             Textures::BoardBgd,
-             Textures::Board_net,
-             Textures::BlocksPanel_bgd,
-             Textures::BlocksPanel_BlockBgd,
-             Textures::BlocksPanel_PreviewBgd,
-             Textures::Block_ActiveBorder,
-             Textures::Block_Shadow,
-             Textures::Block_RotateLeft_Released,
-             Textures::Block_RotateLeft_Pressed,
-             Textures::Block_RotateRight_Released,
-             Textures::Block_RotateRight_Pressed,
-             Textures::PromptPanel_Bgd,
-             Textures::NextLevel_Bgd,
-             Textures::NextLevel_BtnNextLevel,
-             Textures::NextLevel_BtnNextLevelPressed,
-             Textures::NextLevel_BtnBack,
-             Textures::NextLevel_BtnBackPressed,
-             Textures::RateTheApp_Bgd,
-             Textures::RateTheApp_BtnRate,
-             Textures::RateTheApp_BtnRatePressed,
-             Textures::RateTheApp_BtnDontRate,
-             Textures::RateTheApp_BtnDontRate_Pressed,
-         }) {
+    for (const char* key : Textures::All) {
         picture(key);
     }
     for (const char* key : MenuTextures::All) {

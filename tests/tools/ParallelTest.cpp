@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <latch>
 #include <stdexcept>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "Parallel.h"
@@ -28,30 +28,37 @@ TEST(ParallelFor, RunsEveryIndexOnceWhateverTheThreads) {
     }
 }
 
+// One failing job per thread, all under way at once: a latch holds each of them until every
+// thread is inside one, so no thread can run ahead whatever the scheduling, and then each
+// fails. No index after them may start, and the caller gets one of their messages; on one
+// thread that is the first failure's.
 TEST(ParallelFor, AFailingJobReachesTheCallerAndStopsTheRest) {
+    constexpr size_t kFirstFailing = 4;
     for (int threads : {1, 3}) {
-        std::atomic<int> started{0};
+        const size_t lastFailing = kFirstFailing + static_cast<size_t>(threads) - 1;
+        std::latch allFailing(threads);
+        std::atomic<size_t> started{0};
         try {
             assetgen::ParallelFor(1000, threads, [&](size_t i) {
                 ++started;
-                if (i == 4) {
-                    throw std::runtime_error("cannot save lvl5/k11.png");
-                }
-                if (i > 4) {
-                    // Slow enough that the other threads could not get through the rest in the
-                    // moment the failing one takes to report, however the threads are scheduled.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (i >= kFirstFailing && i <= lastFailing) {
+                    allFailing.arrive_and_wait();
+                    throw std::runtime_error("cannot save lvl5/k" + std::to_string(i) + ".png");
                 }
             });
             ADD_FAILURE() << "no exception on " << threads << " threads";
         } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "cannot save lvl5/k11.png");
+            const std::string message = e.what();
+            if (threads == 1) {
+                EXPECT_EQ(message, "cannot save lvl5/k4.png");
+            } else {
+                EXPECT_TRUE(message == "cannot save lvl5/k4.png" ||
+                            message == "cannot save lvl5/k5.png" ||
+                            message == "cannot save lvl5/k6.png")
+                    << message;
+            }
         }
-        if (threads == 1) {
-            EXPECT_EQ(started, 5);
-        } else {
-            EXPECT_LT(started, 1000) << threads << " threads";
-        }
+        EXPECT_EQ(started, lastFailing + 1) << threads << " threads";
     }
 }
 

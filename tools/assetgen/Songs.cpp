@@ -11,6 +11,7 @@
 #include "Rng.h"
 #include "Synth.h"
 #include "foundation/AppIdentifier.h"
+#include "platform/NullAppServices.h"
 
 namespace assetgen {
 namespace {
@@ -337,29 +338,13 @@ private:
     Rng m_rng;
 };
 
-class FixedIdentifier : public pellmark::IAppServices {
-public:
-    explicit FixedIdentifier(std::string id) : m_id(std::move(id)) {}
-    std::string ApplicationIdentifier() const override { return m_id; }
-    std::string PersistentDataPath() const override { return ""; }
-    bool FileExists(const std::string&) const override { return false; }
-    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
-    void WriteFile(const std::string&, const std::string&) override {}
-    void MoveFile(const std::string&, const std::string&) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
-
-private:
-    std::string m_id;
-};
-
 }  // namespace
 
 std::vector<std::string> AllSongPaths() {
     using pellmark::AppIdentifier;
     std::vector<std::string> paths;
     for (auto app : AppIdentifier::kApps) {
-        const FixedIdentifier id(AppIdentifier::Identifier(app));
+        const pellmark::NullAppServices id(AppIdentifier::Identifier(app));
         AppIdentifier::Bind(&id);
         for (const auto& song : AppIdentifier::SongsList()) {
             if (std::find(paths.begin(), paths.end(), song) == paths.end()) {

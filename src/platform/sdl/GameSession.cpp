@@ -25,7 +25,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log,
             saveFolder),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
-      m_ads(m_clock, m_resources, m_app, log, options.ads),
+      m_ads(m_clock, m_resources, m_app, log, options.ads, content.HouseAd()),
       m_analytics(log, options.logFile.has_value()),
       m_engine(EngineServices{m_clock, m_resources, *m_audio, m_app, m_log, m_random, m_ads,
                               m_analytics},
@@ -81,7 +81,7 @@ void GameSession::Start(bool withBackdrop) {
     if (withBackdrop) {
         ShowBackdrop();
     }
-    m_engine.Start(m_options.scene);
+    m_engine.Start(m_options.scene.empty() ? m_content.SceneNames().front() : m_options.scene);
 }
 
 bool GameSession::NeedsBackdrop() const {

@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/AppSettings.h"
 #include "platform/StateReport.h"
 
 namespace pellmark::sdl {
 namespace {
-
-constexpr int kPictureCount = 8;
 
 bool Contains(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
@@ -75,8 +74,13 @@ public:
 };
 
 StandInAds::StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log,
-                       AdsMode mode)
-    : m_clock(clock), m_resources(resources), m_app(app), m_log(log), m_mode(mode) {}
+                       AdsMode mode, HouseAdPictures pictures)
+    : m_clock(clock),
+      m_resources(resources),
+      m_app(app),
+      m_log(log),
+      m_mode(mode),
+      m_pictures(std::move(pictures)) {}
 
 void StandInAds::AttachTo(Engine& engine) {
     m_screen = &engine;
@@ -139,7 +143,7 @@ void StandInAds::ShowFullScreen(int adId) {
     }
     ad.shown = true;
     m_onScreenId = adId;
-    m_picture = m_picture % kPictureCount + 1;
+    ++m_adsShown;
     Queue(adId, AdNotification::Opening, 0.0);
 }
 
@@ -291,14 +295,19 @@ void StandInAds::DrawOver(IGui& gui) {
     const GuiTransform transform = gui.GetTransform();
     gui.SetTransform({});
     // The game's own background, darkened, so that the card stands out.
+    const auto draw = [&](const Rect& rect, const std::string& picture) {
+        if (!picture.empty()) {
+            gui.DrawTexture(rect, m_resources.LoadTexture(picture));
+        }
+    };
     gui.SetColor({0.3f, 0.3f, 0.3f, 1.0f});
-    gui.DrawTexture(screen, m_resources.LoadTexture("board/tlo"));
+    draw(screen, m_pictures.background);
     gui.SetColor(Color::White());
-    gui.DrawTexture(layout.card,
-                    m_resources.LoadTexture("OtherGames/" + std::to_string(m_picture)));
-    gui.DrawTexture(layout.getNow, m_resources.LoadTexture(m_pressedOn == Control::GetNow
-                                                               ? "OtherGames/BtnGetNow_wcisniety"
-                                                               : "OtherGames/BtnGetNow_puszczony"));
+    if (!m_pictures.cards.empty()) {
+        draw(layout.card, m_pictures.cards[(m_adsShown - 1) % m_pictures.cards.size()]);
+    }
+    draw(layout.getNow,
+         m_pressedOn == Control::GetNow ? m_pictures.getNowPressed : m_pictures.getNow);
     LabelStyle style = gui.DefaultLabelStyle();
     style.fontSize = static_cast<int>(std::lround(22.0f * s));
     style.alignment = TextAnchor::MiddleCenter;

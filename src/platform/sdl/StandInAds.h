@@ -31,9 +31,10 @@ public:
     static constexpr const char* kFailureMessage =
         "No fill: the offline ads always fail (--ads fail)";
 
-    // In the mode Off the ads the game creates are empty handles that never load or show.
+    // In the mode Off the ads the game creates are empty handles that never load or show. The
+    // house ad is drawn with `pictures`.
     StandInAds(const FrameClock& clock, IResources& resources, IAppServices& app, ILog& log,
-               AdsMode mode = AdsMode::Ok);
+               AdsMode mode = AdsMode::Ok, HouseAdPictures pictures = {});
 
     // Runs beside the engine's scenes and adds "ads" to its state.
     void AttachTo(Engine& engine);
@@ -109,13 +110,14 @@ private:
     IAppServices& m_app;
     ILog& m_log;
     AdsMode m_mode;
+    HouseAdPictures m_pictures;
     const IScreen* m_screen = nullptr;
     std::map<int, AdState> m_ads;
     std::vector<Pending> m_pending;
     int m_nextId = 1;
     int m_onScreenId = 0;
-    // The promotional picture of the house ad, 1 to 8, changing with every ad shown.
-    int m_picture = 0;
+    // How many full-screen ads have been shown: the house ad's card changes with every one.
+    size_t m_adsShown = 0;
     Control m_pressedOn = Control::None;
 };
 

@@ -1,4 +1,7 @@
-// EndToEndTest: the game's binary run headless from scripts, and windowed without a display.
+// EndToEndTest: the game's binary run headless and windowed where a scripted regression cannot
+// look: screenshot files, the command line's usage errors, a piped script, damaged catalogues and
+// the default assets. Runs that are a script and what its state, status and errors must say are
+// data files in tests/scripts/.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -43,35 +46,20 @@ protected:
     TempDir assets, data, work;
 };
 
-TEST_F(EndToEndTest, ScriptedRunPrintsStateLinesAndWritesScreenshots) {
+// What a state line holds is checked by the scripted regressions (tests/scripts/); this is what
+// they cannot see: the screenshot file, and the data folder a run makes.
+TEST_F(EndToEndTest, ScriptedRunWritesScreenshotsAtTheScreensSize) {
     const std::string shot = (work / "after two frames.png").string();
-    const auto run = RunGame(Args(
-        {"--headless", "--scene", "GameScene", "--screen", "240x400", "--script",
-         Script("# a comment\n\nstate\nframe 2\nshot " + shot + "\ndown 10 20\nup\nstate\n")}));
+    const auto run =
+        RunGame(Args({"--headless", "--scene", "GameScene", "--screen", "240x400", "--script",
+                      Script("# a comment\n\nframe 2\nshot " + shot + "\n")}));
 
     ASSERT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 2u) << run.errors;
-    const auto first = nlohmann::json::parse(run.lines[0]);
-    const auto second = nlohmann::json::parse(run.lines[1]);
-    EXPECT_EQ(first["frame"], 0);
-    EXPECT_EQ(first["scene"], "GameScene");
-    EXPECT_EQ(second["frame"], 4);
-    EXPECT_EQ(second["urls"], nlohmann::json::array());
     SdlPtr<SDL_Surface> png(IMG_Load(shot.c_str()));
     ASSERT_NE(png, nullptr) << IMG_GetError();
     EXPECT_EQ(png->w, 240);
     EXPECT_EQ(png->h, 400);
     EXPECT_TRUE(std::filesystem::is_directory(data / "saves"));
-}
-
-TEST_F(EndToEndTest, MalformedLineEndsTheRunWithStatus2NamingTheLine) {
-    const auto run =
-        RunGame(Args({"--headless", "--script", Script("state\nframe 1\nfly away\nstate\n")}));
-
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.lines.size(), 1u);  // the state before the bad line, and none after
-    EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("fly away"), std::string::npos) << run.errors;
 }
 
 TEST_F(EndToEndTest, BadCommandLinesExitWithStatus2AndTheUsage) {
@@ -107,40 +95,6 @@ TEST_F(EndToEndTest, PipedScriptAnswersEachStateBeforeTheNextCommand) {
     game.Send("quit\n");
     EXPECT_EQ(game.ReadLine(), std::nullopt);
     EXPECT_EQ(game.Wait(), 0);
-}
-
-TEST_F(EndToEndTest, StartUpFailuresExitWithStatus1AndSayWhatIsWrong) {
-    struct Case {
-        std::vector<std::string> args;
-        std::string named;
-    };
-    const std::string missing = (work / "nowhere").string();
-    const Case cases[] = {
-        {{"--assets", missing, "--headless", "--script", Script("state\n")}, missing},
-        {Args({"--log", missing + "/run.log", "--headless", "--script", Script("state\n")}),
-         missing + "/run.log"},
-    };
-    for (const auto& c : cases) {
-        const auto run = RunGame(c.args);
-        EXPECT_EQ(run.status, 1) << run.errors;
-        EXPECT_TRUE(run.lines.empty());
-        EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
-    }
-}
-
-TEST_F(EndToEndTest, AnUnknownAppIdentifierIsRefusedNamingTheFourApps) {
-    for (const std::string id : {"zelmo.KESTRIN", "zelmo.moravel", "other.app", ""}) {
-        const auto run =
-            RunGame(Args({"--app-id", id, "--headless", "--script", Script("state\n")}));
-        EXPECT_EQ(run.status, 2) << id << ": " << run.errors;
-        EXPECT_TRUE(run.lines.empty()) << id;
-        EXPECT_NE(run.errors.find("\"" + id + "\""), std::string::npos) << run.errors;
-        for (const char* known :
-             {"zelmo.moravel2", "zelmo.kestrin", "zelmo.larvok", "zelmo.ormund"}) {
-            EXPECT_NE(run.errors.find(known), std::string::npos) << run.errors;
-        }
-        EXPECT_FALSE(std::filesystem::exists(data / "saves")) << "nothing is written: " << id;
-    }
 }
 
 // A catalogue on several lines, so that faults have a line to be found on.

@@ -11,28 +11,16 @@
 
 #include "app/GameScenes.h"
 #include "foundation/AppIdentifier.h"
-#include "foundation/ScreenSize.h"
 #include "platform/LaunchOptions.h"
 #include "platform/ScriptRunner.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/SdlLibraries.h"
-#include "session/ProcessState.h"
 #include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
 namespace {
 
 using nlohmann::json;
-
-// The class-level state of the game starts as in a fresh process, as it does for the replay.
-void ResetEverything() {
-    ProcessState::Reset();
-}
-
-struct FreshState {
-    FreshState() { ResetEverything(); }
-    ~FreshState() { ResetEverything(); }
-};
 
 class QuietLog : public ILog {
 public:
@@ -86,7 +74,6 @@ struct Session {
         : session(Options(run, data.Str()), PELLMARK_ASSETS_DIR, log, scenes),
           runner(session.GetEngine(), out, errors, [](const DrawList&, const std::string&) {}) {}
 
-    FreshState fresh;
     pellmark::test::TempDir data;
     QuietLog log;
     SdlLibraries libraries;

@@ -10,20 +10,12 @@
 #include <sstream>
 
 #include "app/GameScenes.h"
-#include "foundation/ScreenSize.h"
 #include "platform/sdl/GameSession.h"
 #include "platform/sdl/SdlTestSupport.h"
-#include "session/ProcessState.h"
 #include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
 namespace {
-
-// The class-level state of the game, which a session leaves behind, starts fresh for the next.
-void ResetGameState() {
-    ProcessState::Reset();
-    ScreenSize::Reset();
-}
 
 // The bounds of the drawn rectangle turned clockwise about its pivot.
 Rect Covered(const TextureDraw& t) {
@@ -64,7 +56,6 @@ std::string Geometry(const DrawList& list) {
 }
 
 Tour Play(const std::string& assetsRoot, const std::string& scene, int width, int height) {
-    ResetGameState();
     pellmark::test::TempDir data;
     LinesLog log;
     LaunchOptions options;
@@ -285,7 +276,6 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
         }
         tour.set = engine.State()["pictures"];
     }
-    ResetGameState();
     return tour;
 }
 

@@ -1,0 +1,3 @@
+// Bottom: includes the folder above it.
+#pragma once
+#include "middle/Middle.h"

@@ -1,0 +1,2 @@
+// Extra: a folder that the layer table does not know.
+#pragma once
