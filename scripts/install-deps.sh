@@ -3,12 +3,13 @@
 # Does nothing when every package is already present; uses sudo when not run as root.
 set -eu
 
-# clang and its runtime libraries build the sanitizer and fuzzing half of `make test`.
+# clang and its runtime libraries build the sanitizer and fuzzing half of `make test`; brotli
+# makes the web site's compressed copies.
 PACKAGES="cmake g++ make pkg-config clang libclang-rt-14-dev \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
 libvorbis-dev libogg-dev libpng-dev fonts-dejavu-core fontconfig python3 \
-libfreetype-dev emscripten chromium dpkg-dev"
+libfreetype-dev emscripten chromium dpkg-dev brotli"
 
 missing=""
 for p in $PACKAGES; do

@@ -74,13 +74,18 @@ Module.pellmarkQuit = function () {
 // files in each. Until then a 1x picture's file holds only the bytes that tell its size, and a
 // picture of a denser set is an empty file (the set's manifest tells its size). Only the packages
 // of the picture set that the game chose at its start, and those every set uses, are fetched.
+// A package fetched in the background while the service worker keeps what the page fetches is
+// only kept there (Cache Storage): its files come into the page's memory when the game needs them.
 Module.pellmarkAssets = {
-  // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed' }
+  // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed',
+  //         cached: kept by the service worker without being written }
   groups: {},
   owner: {}, // the path of every file still missing: the name of its group
   beforeScene: {}, // by scene: the groups a switch to it waits for
   set: '', // the folder of the picture set in use ('' for the 1x tree)
   isWaiting: false,
+  // The download for offline play: what is left of it, and the fetch under way.
+  background: { queue: [], busy: false, controller: null },
   // The game's side: true when the file is there; otherwise its package is fetched.
   there: function (file) {
     var assets = Module.pellmarkAssets;
@@ -90,6 +95,25 @@ Module.pellmarkAssets = {
     }
     assets.fetch(group);
     return false;
+  },
+  // True when the file is there; fetches nothing.
+  has: function (file) {
+    return Module.pellmarkAssets.owner[file] === undefined;
+  },
+  // The file's package is fetched next in the background, after what the game waits for (the
+  // song after the one playing), unless the connection saves data.
+  soon: function (file) {
+    var assets = Module.pellmarkAssets;
+    var name = assets.owner[file];
+    if (name === undefined || assets.savesData()) {
+      return;
+    }
+    var queue = assets.background.queue;
+    if (queue.indexOf(name) >= 0) {
+      queue.splice(queue.indexOf(name), 1);
+    }
+    queue.unshift(name);
+    assets.pump();
   },
   // True when every group of the set in use that a switch to the scene waits for is there;
   // fetches the others.
@@ -104,9 +128,16 @@ Module.pellmarkAssets = {
     });
     return ready;
   },
-  // The game starts or stops waiting for files.
+  // The game starts or stops waiting for files: the background download gives way meanwhile.
   waiting: function (now) {
-    Module.pellmarkAssets.isWaiting = now;
+    var assets = Module.pellmarkAssets;
+    assets.isWaiting = now;
+    if (now && assets.background.controller) {
+      assets.background.controller.abort();
+    }
+    if (!now) {
+      assets.pump();
+    }
     if (Module.onPellmarkWaiting) {
       Module.onPellmarkWaiting(now);
     }
@@ -149,12 +180,16 @@ Module.pellmarkAssets = {
       });
     });
   },
-  // Writes a package's files; throws when it does not hold the bytes the list says.
-  write: function (group, buffer) {
-    var assets = Module.pellmarkAssets;
+  // Throws when a package does not hold the bytes the list says.
+  checkSize: function (group, buffer) {
     if (buffer.byteLength !== group.size) {
       throw new Error(buffer.byteLength + ' bytes, ' + group.size + ' expected');
     }
+  },
+  // Writes a package's files; throws when it does not hold the bytes the list says.
+  write: function (group, buffer) {
+    var assets = Module.pellmarkAssets;
+    assets.checkSize(group, buffer);
     var bytes = new Uint8Array(buffer);
     group.files.forEach(function (file) {
       var path = '/assets/' + file.path;
@@ -196,6 +231,19 @@ Module.pellmarkAssets = {
         })
     );
   },
+  // The package's bytes; a file missing from the server (a newer build replaced this one) is
+  // reported to the page, which reloads into the new build.
+  download: function (group, options) {
+    return fetch(group.package, options).then(function (response) {
+      if (response.status === 404 && Module.onPellmarkOutdated) {
+        Module.onPellmarkOutdated(group.package);
+      }
+      if (!response.ok) {
+        throw new Error('HTTP ' + response.status);
+      }
+      return response.arrayBuffer();
+    });
+  },
   // Fetches a group's package once and writes its files; a failed fetch is tried again when
   // the game next asks, a few seconds later at the earliest. Resolves when the group is there.
   fetch: function (name) {
@@ -209,13 +257,8 @@ Module.pellmarkAssets = {
     }
     group.state = 'fetching';
     group.kept = Module.pellmarkAssets.workerKeeps();
-    group.promise = fetch(group.package)
-      .then(function (response) {
-        if (!response.ok) {
-          throw new Error('HTTP ' + response.status);
-        }
-        return response.arrayBuffer();
-      })
+    group.promise = assets
+      .download(group)
       .then(function (buffer) {
         assets.write(group, buffer);
       })
@@ -229,10 +272,18 @@ Module.pellmarkAssets = {
       });
     return group.promise;
   },
-  // Fetches every package of the set in use not there yet, one after another: the groups a
-  // scene switch waits for first. Resolves when all were tried.
+  // True when the page should fetch only what the game needs (the browser's data saver).
+  savesData: function () {
+    return typeof navigator !== 'undefined' && !!navigator.connection && !!navigator.connection.saveData;
+  },
+  // Starts the download for offline play of every package of the set in use not there yet, one
+  // at a time at low priority, the groups a scene switch waits for first. Nothing with the data
+  // saver on.
   prefetch: function () {
     var assets = Module.pellmarkAssets;
+    if (assets.savesData()) {
+      return;
+    }
     var first = [].concat.apply(
       [],
       Object.keys(assets.beforeScene).map(function (scene) {
@@ -244,38 +295,89 @@ Module.pellmarkAssets = {
         return first.indexOf(name) < 0 && assets.needed(name);
       })
     );
-    return names.reduce(function (chain, name) {
-      return chain.then(function () {
-        var group = assets.groups[name];
-        if (group.state === 'there' && !group.kept && assets.workerKeeps()) {
-          // Fetched before the service worker kept what comes: once more for it to keep.
-          group.kept = true;
-          return fetch(group.package).catch(function () {});
+    var queue = assets.background.queue;
+    names.forEach(function (name) {
+      if (queue.indexOf(name) < 0) {
+        queue.push(name);
+      }
+    });
+    assets.pump();
+  },
+  // True when the background download has nothing (more) to do for the group.
+  settled: function (group) {
+    var assets = Module.pellmarkAssets;
+    if (group.cached || group.state === 'fetching') {
+      return true;
+    }
+    return group.state === 'there' && (group.kept || !assets.workerKeeps());
+  },
+  // The next package of the background download, unless one is under way or the game waits.
+  pump: function () {
+    var assets = Module.pellmarkAssets;
+    var bg = assets.background;
+    while (bg.queue.length && assets.settled(assets.groups[bg.queue[0]])) {
+      bg.queue.shift();
+    }
+    if (bg.busy || assets.isWaiting || !bg.queue.length) {
+      return;
+    }
+    var name = bg.queue.shift();
+    var group = assets.groups[name];
+    bg.busy = true;
+    bg.controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var options = { priority: 'low' };
+    if (bg.controller) {
+      options.signal = bg.controller.signal;
+    }
+    // Fetched through the service worker, the package is kept there and not written: the game
+    // brings it into memory when it needs it. Without the worker it is written at once.
+    var keeps = assets.workerKeeps();
+    assets
+      .download(group, options)
+      .then(function (buffer) {
+        if (!keeps) {
+          if (group.state !== 'there') {
+            assets.write(group, buffer);
+          }
+          return;
         }
-        return assets.fetch(name);
+        assets.checkSize(group, buffer);
+        group.kept = true;
+        group.cached = true;
+      })
+      .catch(function (err) {
+        if (err && err.name === 'AbortError') {
+          bg.queue.unshift(name);
+        } else {
+          console.warn('pellmark: the background download skips "' + group.package + '": ' + err);
+        }
+      })
+      .then(function () {
+        bg.busy = false;
+        bg.controller = null;
+        assets.pump();
       });
-    }, Promise.resolve());
   },
   // True when the page's fetches pass through the service worker, which keeps what they bring.
   workerKeeps: function () {
     return typeof navigator !== 'undefined' && !!navigator.serviceWorker &&
       !!navigator.serviceWorker.controller;
   },
-  // True when every package of the set in use is there.
+  // True when every package of the set in use is there or kept by the service worker.
   allThere: function () {
     var assets = Module.pellmarkAssets;
     return Object.keys(assets.groups)
       .filter(assets.needed)
       .every(function (name) {
-        return assets.groups[name].state === 'there';
+        return assets.groups[name].state === 'there' || !!assets.groups[name].cached;
       });
   },
 };
 
-// The list of packages is read before the game starts.
+// The list of packages is read before the game starts (under the name this build gave it).
 Module.preRun.push(function () {
   addRunDependency('pellmark-assets');
-  fetch('assets.json')
+  fetch(Module.locateFile ? Module.locateFile('assets.json', '') : 'assets.json')
     .then(function (response) {
       if (!response.ok) {
         throw new Error('HTTP ' + response.status);

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
+import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 import { serveSite } from '../../scripts/serve-site.mjs';
 
@@ -221,7 +222,10 @@ async function watchNetwork(page) {
 }
 
 const FIRST_DOWNLOAD_LIMIT = 5 * 1000 * 1000;
-const packageOf = (set, level) => `/lazy/${set}-Images-diff_1-lvl${level}.data`;
+// Every file but the page and the worker has its content's hash in its name.
+const HASH = '\\.[0-9a-f]{10}';
+const packageOf = (set, level) => new RegExp(`/lazy/${set}-Images-diff_1-lvl${level}${HASH}\\.data$`);
+const GAME_FILE = new RegExp(`/pellmark${HASH}\\.wasm$`);
 // A package of the picture set `set`, or of the songs that every set plays; the 1x tree's and
 // the other sets' packages are the others.
 const ofSetOrShared = (set, url) => url.includes(`/lazy/${set}-`) || url.includes('/lazy/songs-');
@@ -429,11 +433,8 @@ async function checkOnlyItsSet(phone, network) {
   });
 }
 
-// The first phone fetches each package only when the game first needs it, the second fetches
-// them all in the background after the start.
-async function runPhone(phone, full) {
-  const server = await serveSite(SITE, 0);
-  const url = `http://127.0.0.1:${server.address().port}/${full ? '?prefetch=off' : ''}`;
+// A headless Chromium on a fresh profile of its own.
+async function launchBrowser() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
   const args = [
     '--disable-gpu',
@@ -448,20 +449,35 @@ async function runPhone(phone, full) {
     args.push('--no-sandbox');
   }
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+  return { browser, profile };
+}
+
+// A tab that looks like the phone: its screen, pixel ratio, touch and browser.
+async function phonePage(browser, phone, pageErrors) {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => pageErrors.push(String(e)));
+  await page.emulate({
+    userAgent: MOBILE_UA,
+    viewport: {
+      width: phone.width,
+      height: phone.height,
+      deviceScaleFactor: phone.ratio,
+      isMobile: true,
+      hasTouch: true,
+    },
+  });
+  return page;
+}
+
+// The first phone fetches each package only when the game first needs it, the second fetches
+// them all in the background after the start.
+async function runPhone(phone, full) {
+  const server = await serveSite(SITE, 0);
+  const url = `http://127.0.0.1:${server.address().port}/${full ? '?prefetch=off' : ''}`;
+  const { browser, profile } = await launchBrowser();
   const pageErrors = [];
   try {
-    const page = await browser.newPage();
-    page.on('pageerror', (e) => pageErrors.push(String(e)));
-    await page.emulate({
-      userAgent: MOBILE_UA,
-      viewport: {
-        width: phone.width,
-        height: phone.height,
-        deviceScaleFactor: phone.ratio,
-        isMobile: true,
-        hasTouch: true,
-      },
-    });
+    const page = await phonePage(browser, phone, pageErrors);
     const network = await watchNetwork(page);
     const finger = new Finger(page, phone.ratio);
     const screenWidth = phone.width * phone.ratio;
@@ -484,7 +500,25 @@ async function runPhone(phone, full) {
         const bytes = network.reduce((sum, r) => sum + r.bytes, 0);
         console.log(`     ${bytes} bytes in ${network.length} responses before the main menu`);
         if (bytes > FIRST_DOWNLOAD_LIMIT) throw new Error(`${bytes} bytes: ${JSON.stringify(network)}`);
-        if (!network.some((r) => r.url.endsWith('/pellmark.wasm'))) throw new Error('the game was not counted');
+        if (!network.some((r) => GAME_FILE.test(r.url))) throw new Error('the game was not counted');
+      });
+    }
+    if (full) {
+      await check(phone, 'the WebAssembly, the scripts, the first download and assets.json come compressed', async () => {
+        for (const name of ['pellmark.wasm', 'pellmark.js', 'pellmark.data', 'assets.json']) {
+          const [stem, ext] = [name.slice(0, name.lastIndexOf('.')), name.slice(name.lastIndexOf('.'))];
+          const served = [...server.encodings].find(([p]) => new RegExp(`^/${stem}${HASH}\\${ext}$`).test(p));
+          if (!served || served[1] === 'identity') throw new Error(`${name} sent as ${served ? served[1] : 'nothing'}`);
+          const raw = fs.statSync(path.join(SITE, served[0])).size;
+          const wire = network.find((r) => r.url.endsWith(served[0]));
+          if (!wire || wire.bytes > 0.9 * raw) throw new Error(`${name}: ${wire && wire.bytes} bytes over the wire of ${raw}`);
+        }
+      });
+    } else {
+      await check(phone, 'nothing of the background download before the main menu', async () => {
+        await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && clickable(s, 'play') && s.loading === 0);
+        const lazy = network.map((r) => r.url).filter((u) => u.includes('/lazy/'));
+        if (lazy.length) throw new Error(`fetched before the menu: ${lazy}`);
       });
     }
     await check(phone, 'the canvas fills the page at the pixel ratio', async () => {
@@ -515,8 +549,8 @@ async function runPhone(phone, full) {
         const after = network.slice(firstDownload).map((r) => r.url);
         if (before.some((u) => u.includes('/lazy/'))) throw new Error(`fetched before the menu: ${before}`);
         const level1 = packageOf(phone.set.folder, 1);
-        if (!after.some((u) => u.endsWith(level1))) throw new Error(`level 1 not fetched: ${after}`);
-        const others = after.filter((u) => u.includes('-Images-') && !u.endsWith(level1));
+        if (!after.some((u) => level1.test(u))) throw new Error(`level 1 not fetched: ${after}`);
+        const others = after.filter((u) => u.includes('-Images-') && !level1.test(u));
         if (others.length) throw new Error(`other levels fetched: ${others}`);
         const shown = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
         if (shown !== 'none' || (await state(page)).loading !== 0) throw new Error('the page still waits');
@@ -537,7 +571,7 @@ async function runPhone(phone, full) {
           const names = Object.keys(assets.groups)
             .filter(assets.needed)
             .map((name) => assets.groups[name].package);
-          const keys = (await (await caches.open('pellmark-site')).keys()).map((r) => new URL(r.url).pathname);
+          const keys = (await (await caches.open((await caches.keys()).find((k) => k.startsWith('pellmark-')) || 'none')).keys()).map((r) => new URL(r.url).pathname);
           return [names, keys];
         });
         const missing = packages.filter((p) => !kept.includes('/' + p));
@@ -646,7 +680,7 @@ async function runPhone(phone, full) {
         .catch(async () => openGame(page, url));
       await page.waitForFunction(
         async () => {
-          const c = await caches.open('pellmark-site');
+          const c = await caches.open((await caches.keys()).find((k) => k.startsWith('pellmark-')) || 'none');
           return (await c.keys()).length >= 8;
         },
         { timeout: WAIT_MS, polling: 500 }
@@ -684,11 +718,92 @@ async function runPhone(phone, full) {
   }
 }
 
+// A second build of the same files under other names (publish-web-site.py --salt), as a
+// deployment of a changed build gives every changed file a new name.
+function publishSecondBuild() {
+  const stage = path.join(SITE, '..', 'stage');
+  if (!fs.existsSync(path.join(stage, 'index.html'))) throw new Error(`no ${stage} to publish a second build from`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-deploy-'));
+  const site = path.join(dir, 'site');
+  execFileSync('python3', [new URL('../../scripts/publish-web-site.py', import.meta.url).pathname, stage, site, '--salt', 'second'], { stdio: 'ignore' });
+  const files = new Set();
+  const walk = (d, prefix) =>
+    fs.readdirSync(d, { withFileTypes: true }).forEach((e) =>
+      e.isDirectory() ? walk(path.join(d, e.name), `${prefix}${e.name}/`) : files.add(`/${prefix}${e.name}`)
+    );
+  walk(site, '');
+  return { dir, site, files };
+}
+
+const buildOf = (page) => page.evaluate(() => (window.pellmarkBuild || {}).id);
+
+// A tab open on one build while a changed build is deployed: it reloads into the new build when
+// it needs a file the server no longer has, and a new start runs the new build alone.
+async function runDeployment() {
+  const phone = { ...PHONES[1], name: 'deployment' };
+  const server = await serveSite(SITE, 0);
+  const url = `http://127.0.0.1:${server.address().port}/?prefetch=off`;
+  const { browser, profile } = await launchBrowser();
+  const pageErrors = [];
+  let second = null;
+  try {
+    const page = await phonePage(browser, phone, pageErrors);
+    const finger = new Finger(page, phone.ratio);
+    let first = null;
+    const ready = await check(phone, "a tab on the first build, its worker in control with the build's cache", async () => {
+      await openGame(page, url);
+      await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && s.loading === 0);
+      first = await buildOf(page);
+      await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: WAIT_MS });
+      const caches = await page.evaluate(async () => caches.keys());
+      if (!first || caches.join() !== `pellmark-${first}`) throw new Error(`build ${first}, caches ${caches}`);
+    });
+    if (!ready) return;
+    second = publishSecondBuild();
+    server.setRoot(second.site);
+    const requests = [];
+    page.on('request', (r) => requests.push(new URL(r.url()).pathname));
+    await check(phone, 'the open tab, needing a file the new build does not have, reloads into the new build and plays', async () => {
+      await openLevels(page, finger);
+      await page.waitForFunction((old) => window.pellmarkBuild && window.pellmarkBuild.id !== old, { timeout: WAIT_MS }, first);
+      await page.waitForFunction(() => typeof window.pellmarkState === 'function', { timeout: WAIT_MS });
+      const s = await openLevel(page, finger, 0);
+      if (!s.pieces || s.pieces.length === 0 || s.loading !== 0) throw new Error(`level 1: ${JSON.stringify(s).slice(0, 300)}`);
+    });
+    await check(phone, 'a new start runs the new build alone: every file it asks for is of the new build, one cache', async () => {
+      const tab = await phonePage(browser, phone, pageErrors);
+      const asked = [];
+      tab.on('request', (r) => asked.push(new URL(r.url()).pathname));
+      await openGame(tab, url);
+      const s = await openLevel(tab, new Finger(tab, phone.ratio), 0);
+      if (s.loading !== 0) throw new Error('the level waits');
+      const built = await buildOf(tab);
+      const foreign = asked.filter((p) => p !== '/' && !second.files.has(p));
+      if (foreign.length) throw new Error(`not of the new build ${built}: ${foreign}`);
+      await tab.waitForFunction(
+        async (id) => (await caches.keys()).join() === `pellmark-${id}`,
+        { timeout: WAIT_MS, polling: 250 },
+        built
+      );
+      await tab.close();
+    });
+  } finally {
+    if (pageErrors.length) {
+      console.log(`page errors on the ${phone.name}:\n  ${pageErrors.join('\n  ')}`);
+    }
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    if (second) fs.rmSync(second.dir, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   await checkSaveQueue();
   await checkPackages();
   await checkPictureSets();
-  if (!fs.existsSync(path.join(SITE, 'index.html')) || !fs.existsSync(path.join(SITE, 'pellmark.wasm'))) {
+  const hasGame = fs.existsSync(SITE) && fs.readdirSync(SITE).some((n) => GAME_FILE.test('/' + n));
+  if (!fs.existsSync(path.join(SITE, 'index.html')) || !hasGame) {
     console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);
     failed++;
   } else if (!fs.existsSync(CHROMIUM)) {
@@ -697,6 +812,7 @@ async function main() {
   } else {
     await runPhone(PHONES[0], true);
     await runPhone(PHONES[1], false);
+    await runDeployment();
   }
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);

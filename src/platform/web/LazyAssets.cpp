@@ -14,6 +14,15 @@ bool LazyAssets::FileThere(const std::string& file) {
                       file.c_str()) != 0;
 }
 
+bool LazyAssets::FileHere(const std::string& file) {
+    return EM_ASM_INT({ return Module.pellmarkAssets.has(UTF8ToString($0)) ? 1 : 0; },
+                      file.c_str()) != 0;
+}
+
+void LazyAssets::FileSoon(const std::string& file) {
+    EM_ASM({ Module.pellmarkAssets.soon(UTF8ToString($0)); }, file.c_str());
+}
+
 bool LazyAssets::FrameReady(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
         const auto* draw = std::get_if<TextureDraw>(&command);

@@ -32,9 +32,14 @@ public:
     // as the songs that a level plays as it opens).
     bool HoldSceneSwitch(const std::string& next) override;
 
-private:
     // Asks the page: true when the file is there, else the page fetches it.
     static bool FileThere(const std::string& file);
+    // Asks the page: true when the file is there; nothing is fetched.
+    static bool FileHere(const std::string& file);
+    // The page fetches the file after what the game waits for, when the connection allows.
+    static void FileSoon(const std::string& file);
+
+private:
     // Asks the page: true when what a switch to `scene` waits for is there, else it is fetched.
     static bool SwitchReady(const std::string& scene);
     // Tells the page whether the game waits, so that it shows its progress bar.
