@@ -25,7 +25,7 @@ BENCH_ARGS ?=
 REPORTS = $(SANITIZE_DIR)/sanitizer-reports
 
 .PHONY: all deps configure build run test bench sanitize fuzz configure-sanitize clean format \
-	web web-run web-test
+	web web-run web-test bench-web
 
 all: build
 
@@ -99,6 +99,10 @@ web-run: web
 # The browser test: headless Chromium on two emulated phones, driven by touch events.
 web-test: web tests/web/node_modules/.installed
 	@node tests/web/browser-test.mjs $(WEB_DIR)/site
+
+# The web version's figures on an emulated phone and its network, cold and warm (see Performance).
+bench-web: web tests/web/node_modules/.installed
+	@node tests/web/bench-web.mjs $(WEB_DIR)/site $(BENCH_WEB_ARGS)
 
 tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
 	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error

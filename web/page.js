@@ -46,6 +46,7 @@
       // offline play start once the main menu is up. The whole game is then fetched in the
       // background, one package at a time; "?prefetch=off" fetches each only when first needed.
       whenMenuReady(function () {
+        Module.pellmarkAssets.menuReady();
         registerWorker();
         if (new URLSearchParams(location.search).get('prefetch') !== 'off') {
           whenWorkerKeeps(function () {
@@ -193,9 +194,18 @@
   // the browser's cache instead of a second download beside the first.
   function registerWorker() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(function (e) {
-        console.warn('pellmark: no offline play: ' + e);
-      });
+      // Asked at every start whether a newer build is there, which the worker then installs.
+      navigator.serviceWorker
+        .register('sw.js')
+        .then(function (registration) {
+          // A moment after the registration, which may still be settling the worker it found.
+          setTimeout(function () {
+            registration.update().catch(function () {});
+          }, 2000);
+        })
+        .catch(function (e) {
+          console.warn('pellmark: no offline play: ' + e);
+        });
     }
   }
 })();

@@ -84,6 +84,9 @@ Module.pellmarkAssets = {
   beforeScene: {}, // by scene: the groups a switch to it waits for
   set: '', // the folder of the picture set in use ('' for the 1x tree)
   isWaiting: false,
+  // Until the main menu is up (page.js says so with menuReady) the songs are not fetched: the
+  // first screens have the network to themselves, and a song joins its scene when it comes.
+  beforeMenu: true,
   // The download for offline play: what is left of it, and the fetch under way.
   background: { queue: [], busy: false, controller: null },
   // The game's side: true when the file is there; otherwise its package is fetched.
@@ -93,8 +96,15 @@ Module.pellmarkAssets = {
     if (group === undefined) {
       return true;
     }
-    assets.fetch(group);
+    if (!assets.beforeMenu || assets.groups[group].set !== null) {
+      assets.fetch(group);
+    }
     return false;
+  },
+  // The main menu is up and waits for nothing.
+  menuReady: function () {
+    Module.pellmarkAssets.beforeMenu = false;
+    Module.pellmarkAssets.pump();
   },
   // True when the file is there; fetches nothing.
   has: function (file) {
@@ -163,12 +173,15 @@ Module.pellmarkAssets = {
   // the set that is not there yet gets an empty file, which the game takes for the set's picture
   // (its size is in the set's manifest) and asks for when it draws it. A start package that was
   // not there before the start stays out: its pictures come from the 1x tree in this run.
+  // The files every set uses (the songs) get empty files too, so that the game finds them and
+  // asks for them when it plays them.
   useSet: function (folder) {
     var assets = Module.pellmarkAssets;
     assets.set = folder;
     Object.keys(assets.groups).forEach(function (name) {
       var group = assets.groups[name];
-      if (!folder || group.set !== folder || group.start) {
+      var shared = group.set === null;
+      if (!shared && (!folder || group.set !== folder || group.start)) {
         return;
       }
       group.files.forEach(function (file) {
@@ -187,18 +200,56 @@ Module.pellmarkAssets = {
     }
   },
   // Writes a package's files; throws when it does not hold the bytes the list says.
+  // The file that stood in for each picture until then is kept, for release.
   write: function (group, buffer) {
     var assets = Module.pellmarkAssets;
     assets.checkSize(group, buffer);
     var bytes = new Uint8Array(buffer);
+    group.standIns = {};
     group.files.forEach(function (file) {
       var path = '/assets/' + file.path;
+      var before = FS.analyzePath(path);
+      group.standIns[path] = before.exists ? FS.readFile(path) : null;
       // Only 1x pictures leave a file in the first download; a song's folder may not be there.
       FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
       FS.writeFile(path, bytes.subarray(file.start, file.end));
       delete assets.owner[path];
     });
     group.state = 'there';
+  },
+  // Takes a package's files out of the page's memory, leaving what stood in for them before,
+  // when the service worker keeps the package: the game asks for them again when it draws them.
+  release: function (name) {
+    var assets = Module.pellmarkAssets;
+    var group = assets.groups[name];
+    if (group.state !== 'there' || !group.kept || !group.standIns) {
+      return false;
+    }
+    group.files.forEach(function (file) {
+      var path = '/assets/' + file.path;
+      var standIn = group.standIns[path];
+      if (standIn) {
+        FS.writeFile(path, standIn);
+      } else {
+        FS.unlink(path);
+      }
+      assets.owner[path] = name;
+    });
+    group.standIns = null;
+    group.state = 'missing';
+    group.cached = true;
+    return true;
+  },
+  // The game switches scenes: the pictures of levels (their paintings and pieces, and their
+  // pictures in the levels window) leave the page's memory; the next scene asks for those it
+  // draws.
+  sceneSwitched: function () {
+    var assets = Module.pellmarkAssets;
+    Object.keys(assets.groups).forEach(function (name) {
+      if (/(^|\/)(Images|LevelsPictures)\//.test(name)) {
+        assets.release(name);
+      }
+    });
   },
   // Before the start: the start packages that the browser keeps from an earlier visit are
   // written, so that the splash and the main menu show the set's own pictures. Resolves when
@@ -318,7 +369,7 @@ Module.pellmarkAssets = {
     while (bg.queue.length && assets.settled(assets.groups[bg.queue[0]])) {
       bg.queue.shift();
     }
-    if (bg.busy || assets.isWaiting || !bg.queue.length) {
+    if (bg.busy || assets.isWaiting || assets.beforeMenu || !bg.queue.length) {
       return;
     }
     var name = bg.queue.shift();

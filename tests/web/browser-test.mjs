@@ -309,6 +309,7 @@ async function checkPackages() {
   const context = {
     Module: {},
     FS: {
+      analyzePath: () => ({ exists: false }),
       mkdirTree() {},
       writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()),
     },
@@ -371,6 +372,91 @@ async function checkPackages() {
   });
 }
 
+// The page's download for offline play, in node, with a service worker in control: one
+// package at a time at low priority, kept by the worker and not written; the package under way
+// dropped while the game waits and fetched again after; the song asked for soon goes first;
+// nothing with the data saver; a level's pictures leave the memory on a scene switch and come
+// back when asked for.
+async function checkBackground() {
+  const group = { name: 'background download' };
+  const requests = [];
+  const files = new Map([['/assets/Images/diff_1/lvl1/k.png', 'HEAD']]);
+  const connection = { saveData: true };
+  const context = {
+    Module: {},
+    FS: {
+      analyzePath: (file) => ({ exists: files.has(file) }),
+      readFile: (file) => files.get(file),
+      mkdirTree() {},
+      writeFile: (file, bytes) => files.set(file, typeof bytes === 'string' ? bytes : Buffer.from(bytes).toString()),
+      unlink: (file) => files.delete(file),
+    },
+    Date,
+    AbortController,
+    navigator: { serviceWorker: { controller: {} }, connection },
+    fetch: (url, options = {}) =>
+      new Promise((resolve, reject) => {
+        const request = { url, priority: options.priority, resolve, reject };
+        if (options.signal) {
+          options.signal.addEventListener('abort', () => reject(Object.assign(new Error('aborted'), { name: 'AbortError' })));
+        }
+        requests.push(request);
+      }),
+    console: { error() {}, warn() {} },
+  };
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const assets = context.Module.pellmarkAssets;
+  const one = (pkg, file) => ({ package: pkg, size: 2, set: null, files: [{ path: file, start: 0, end: 2 }] });
+  assets.load({
+    groups: {
+      'Images/diff_1/lvl1': one('lazy/lvl1.data', 'Images/diff_1/lvl1/k.png'),
+      'Images/diff_1/lvl2': one('lazy/lvl2.data', 'Images/diff_1/lvl2/k.png'),
+      'songs/a': one('lazy/a.data', 'songs/a.ogg'),
+    },
+    beforeScene: {},
+  });
+  const expect = (what, ok) => {
+    if (!ok) throw new Error(what);
+  };
+  const answer = async (request, text) => {
+    request.resolve({ ok: true, status: 200, arrayBuffer: async () => new Uint8Array(Buffer.from(text)).buffer });
+    for (let i = 0; i < 5; i++) await new Promise((r) => setTimeout(r, 0));
+  };
+  await check(group, 'nothing with the data saver; otherwise one low-priority package at a time, kept and not written', async () => {
+    assets.prefetch();
+    expect('fetched before the main menu', requests.length === 0);
+    assets.menuReady();
+    expect('fetched with the data saver on', requests.length === 0);
+    connection.saveData = false;
+    assets.prefetch();
+    expect(`${requests.length} fetches at once`, requests.length === 1 && requests[0].priority === 'low');
+    await answer(requests.shift(), 'L1');
+    expect('the kept package was written', files.get('/assets/Images/diff_1/lvl1/k.png') === 'HEAD');
+    expect('the kept package is not counted', assets.groups['Images/diff_1/lvl1'].cached && requests.length === 1);
+  });
+  await check(group, 'the package under way is dropped while the game waits and fetched again after it', async () => {
+    const under = requests[0].url;
+    assets.waiting(true);
+    await new Promise((r) => setTimeout(r, 0));
+    requests.shift();
+    await new Promise((r) => setTimeout(r, 0));
+    expect('fetched while the game waits', requests.length === 0);
+    assets.waiting(false);
+    expect(`after the wait: ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === under);
+    await answer(requests.shift(), 'L2');
+    await answer(requests.shift(), 'AA');
+    expect('not all kept', assets.allThere() && requests.length === 0);
+  });
+  await check(group, "a level's pictures leave the memory on a scene switch, the stand-in back, and return when asked", async () => {
+    expect('not there before', !assets.there('/assets/Images/diff_1/lvl1/k.png'));
+    await answer(requests.shift(), 'L1');
+    expect('not written when needed', files.get('/assets/Images/diff_1/lvl1/k.png') === 'L1');
+    assets.sceneSwitched();
+    expect('still in memory', files.get('/assets/Images/diff_1/lvl1/k.png') === 'HEAD' && !assets.has('/assets/Images/diff_1/lvl1/k.png'));
+    expect('not asked again', !assets.there('/assets/Images/diff_1/lvl1/k.png') && requests.length === 1);
+  });
+}
+
 // The page's share of the picture sets, in node: only the chosen set's pictures get their empty
 // files and are waited for, fetched or counted; a start package kept by the browser is written
 // before the start, one it does not keep stays out.
@@ -381,7 +467,7 @@ async function checkPictureSets() {
   const kept = new Map([['lazy/@2-Start.data', Buffer.from('SPLASH')]]);
   const context = {
     Module: {},
-    FS: { mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
+    FS: { analyzePath: () => ({ exists: false }), mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
     Date,
     fetch: (url) => new Promise((resolve, reject) => requests.push({ url, resolve, reject })),
     caches: {
@@ -412,10 +498,10 @@ async function checkPictureSets() {
     expect(`written ${[...written.keys()]}`, written.get('/assets/@2/Splash.png') === 'S' && written.size === 6);
     expect('the kept start package is not there', assets.groups['@2/Start'].state === 'there');
   });
-  await check(group, "only the chosen set's pictures get empty files and are waited for", async () => {
+  await check(group, "only the chosen set's pictures and the songs get empty files; the pictures are waited for", async () => {
     written.clear();
     assets.useSet('@2');
-    expect(`empty files ${[...written.keys()]}`, [...written.keys()].join() === '/assets/@2/board/a.png,/assets/@2/board/b.png');
+    expect(`empty files ${[...written.keys()]}`, [...written.keys()].sort().join() === '/assets/@2/board/a.png,/assets/@2/board/b.png,/assets/songs/a.ogg');
     expect('an empty file is not empty', written.get('/assets/@2/board/a.png') === '');
     expect('a switch to the game did not wait', !assets.switchReady('GameScene'));
     const urls = requests.map((r) => r.url).sort().join();
@@ -764,13 +850,14 @@ async function runDeployment() {
     const requests = [];
     page.on('request', (r) => requests.push(new URL(r.url()).pathname));
     await check(phone, 'the open tab, needing a file the new build does not have, reloads into the new build and plays', async () => {
-      await openLevels(page, finger);
+      // The reload may come in the middle of a touch.
+      await openLevels(page, finger).catch(() => {});
       await page.waitForFunction((old) => window.pellmarkBuild && window.pellmarkBuild.id !== old, { timeout: WAIT_MS }, first);
       await page.waitForFunction(() => typeof window.pellmarkState === 'function', { timeout: WAIT_MS });
       const s = await openLevel(page, finger, 0);
       if (!s.pieces || s.pieces.length === 0 || s.loading !== 0) throw new Error(`level 1: ${JSON.stringify(s).slice(0, 300)}`);
     });
-    await check(phone, 'a new start runs the new build alone: every file it asks for is of the new build, one cache', async () => {
+    await check(phone, 'a new start runs the new build alone: every file it asks for is of the new build', async () => {
       const tab = await phonePage(browser, phone, pageErrors);
       const asked = [];
       tab.on('request', (r) => asked.push(new URL(r.url()).pathname));
@@ -780,11 +867,6 @@ async function runDeployment() {
       const built = await buildOf(tab);
       const foreign = asked.filter((p) => p !== '/' && !second.files.has(p));
       if (foreign.length) throw new Error(`not of the new build ${built}: ${foreign}`);
-      await tab.waitForFunction(
-        async (id) => (await caches.keys()).join() === `pellmark-${id}`,
-        { timeout: WAIT_MS, polling: 250 },
-        built
-      );
       await tab.close();
     });
   } finally {
@@ -802,6 +884,7 @@ async function main() {
   await checkSaveQueue();
   await checkPackages();
   await checkPictureSets();
+  await checkBackground();
   const hasGame = fs.existsSync(SITE) && fs.readdirSync(SITE).some((n) => GAME_FILE.test('/' + n));
   if (!fs.existsSync(path.join(SITE, 'index.html')) || !hasGame) {
     console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);

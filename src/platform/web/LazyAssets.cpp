@@ -57,7 +57,14 @@ bool LazyAssets::Waiting() {
 bool LazyAssets::HoldSceneSwitch(const std::string& next) {
     m_heldScene = SwitchReady(next) ? "" : next;
     Tell();
-    return !m_heldScene.empty();
+    if (!m_heldScene.empty()) {
+        return true;
+    }
+    // The switch goes ahead: the page lets the last scene's level pictures go, and each picture
+    // is asked for again when it is next drawn.
+    EM_ASM({ Module.pellmarkAssets.sceneSwitched(); });
+    m_there.clear();
+    return false;
 }
 
 void LazyAssets::Tell() {

@@ -29,7 +29,8 @@ public:
     }
 
     // A switch to a scene waits until the page has the files it keeps for switches to it (such
-    // as the songs that a level plays as it opens).
+    // as the board's pictures that a level draws as it opens). When it goes ahead, the page lets
+    // the level pictures go from its memory.
     bool HoldSceneSwitch(const std::string& next) override;
 
     // Asks the page: true when the file is there, else the page fetches it.
@@ -45,7 +46,7 @@ private:
     // Tells the page whether the game waits, so that it shows its progress bar.
     void Tell();
 
-    // Pictures known to be there; they never go.
+    // Pictures known to be there, since the last scene switch.
     std::set<const sdl::SdlTexture*> m_there;
     std::set<std::string> m_awaited;
     // The scene whose switch is held, or empty.
