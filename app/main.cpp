@@ -37,7 +37,10 @@ int Play(pellmark::LaunchOptions options) {
     sdl::StreamLog log(options.logFile);
     const std::string saveFolder = sdl::SdlAppServices::ResolveDataDir(options.dataDir);
     options.dataDir = saveFolder;
-    const sdl::SaveFolderLock lock(saveFolder);
+    sdl::SaveFolderLock lock(saveFolder);
+    for (const std::string& note : lock.TakeNotes()) {
+        log.Write(note);
+    }
     if (lock.HeldElsewhere()) {
         std::cerr << "pellmark: the game is already running with the save folder \"" << saveFolder
                   << "\"\n";
@@ -59,6 +62,7 @@ int Play(pellmark::LaunchOptions options) {
     } else {
         run = std::make_unique<sdl::WindowedRun>(options, *assets, log, scenes);
     }
+    run->SaveThrough(lock);
     return run->Run();
 }
 

@@ -34,9 +34,10 @@ file(GLOB PELLMARK_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 # The web variant of the crash-safe writes replaces the POSIX one.
 list(REMOVE_ITEM PELLMARK_PLATFORM_SOURCES "${CMAKE_SOURCE_DIR}/src/platform/FilesPosix.cpp")
 file(GLOB PELLMARK_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
-# The window loop, the headless runs and their screenshots are the desktop's.
+# The window loop, the headless runs and their screenshots, and the save folder's lock are the
+# desktop's.
 list(FILTER PELLMARK_SDL_SOURCES EXCLUDE REGEX
-  "/(WindowedRun|HeadlessRun|OffscreenCanvas|ScreenshotPng|PngFile|AssetsRoot)\\.cpp$")
+  "/(WindowedRun|HeadlessRun|OffscreenCanvas|ScreenshotPng|PngFile|AssetsRoot|SaveFolderLock)\\.cpp$")
 file(GLOB PELLMARK_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp app/web/*.cpp)
 list(APPEND PELLMARK_WEB_SOURCES app/GameScenes.cpp)
 

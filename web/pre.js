@@ -1,48 +1,198 @@
 // pre.js: the game module's side of the page: saves kept in the browser's database, and the
 // entry points that page.js calls once the game runs.
 
-// The save directory is loaded from the database before the game starts.
+// The save directory is loaded from the database before the game starts. Without a database
+// (none in this browser, site data blocked, opening refused) the game starts all the same, its
+// saves in the page's memory only, and the player is told (pellmarkStorage).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
+  var storage = Module.pellmarkStorage;
+  if (!storage.databaseThere()) {
+    storage.unavailable('this browser offers no IndexedDB');
+    return;
+  }
+  try {
+    FS.mount(IDBFS, {}, '/save');
+  } catch (e) {
+    storage.unavailable('the saves cannot be mounted: ' + e);
+    return;
+  }
   addRunDependency('pellmark-saves');
-  FS.syncfs(true, function (err) {
-    if (err) {
-      console.error('pellmark: cannot load the saves: ' + err);
-    }
+  try {
+    FS.syncfs(true, function (err) {
+      if (err) {
+        console.error('pellmark: cannot load the saves: ' + err);
+        storage.unavailable('the saves cannot be loaded: ' + err);
+      }
+      removeRunDependency('pellmark-saves');
+    });
+  } catch (e) {
+    storage.unavailable('the saves cannot be loaded: ' + e);
     removeRunDependency('pellmark-saves');
-  });
+  }
 });
 
 // Copies of the save directory into the database, one at a time: a request made during a copy
-// runs once more after it, so the last copy holds the files as the last request left them.
+// runs once more after it, so the last copy holds the files as the last request left them. A
+// copy that fails is tried again, sooner at first and then every half minute, and the player is
+// told while the saves are not in the database.
 Module.pellmarkSaves = {
   busy: false,
   again: false,
   copies: 0,
+  retryMs: 0,
+  retryTimer: null,
   request: function () {
     var saves = Module.pellmarkSaves;
+    var storage = Module.pellmarkStorage;
+    if (storage.state === 'unavailable') {
+      return;
+    }
     if (saves.busy) {
       saves.again = true;
       return;
     }
+    if (saves.retryTimer !== null) {
+      clearTimeout(saves.retryTimer);
+      saves.retryTimer = null;
+    }
     saves.busy = true;
-    FS.syncfs(false, function (err) {
+    var copied = function (err) {
       saves.busy = false;
       saves.copies++;
       if (err) {
         console.error('pellmark: cannot store the saves: ' + err);
+        storage.failing('the saves cannot be stored: ' + err);
+        saves.retryMs = Math.min(saves.retryMs ? saves.retryMs * 2 : 1000, 30000);
+        saves.retryTimer = setTimeout(function () {
+          saves.retryTimer = null;
+          saves.request();
+        }, saves.retryMs);
+      } else {
+        saves.retryMs = 0;
+        storage.stored();
       }
       if (saves.again) {
         saves.again = false;
         saves.request();
       }
-    });
+    };
+    try {
+      FS.syncfs(false, copied);
+    } catch (e) {
+      copied(e);
+    }
   },
   // True when every request so far has been copied.
   settled: function () {
     return !Module.pellmarkSaves.busy && !Module.pellmarkSaves.again;
+  },
+};
+
+// Whether the browser keeps the saves: 'kept', 'failing' (the last copy failed and is tried
+// again) or 'unavailable' (no database this visit). While they are not kept the game's `state`
+// says its progress is unsaved and the page shows a small notice. Once a level is solved, or
+// when the game runs installed, the browser is asked to keep the site's data for good.
+Module.pellmarkStorage = {
+  state: 'kept',
+  reason: '',
+  persistAsked: false,
+  databaseThere: function () {
+    try {
+      return typeof indexedDB !== 'undefined' && indexedDB !== null;
+    } catch (e) {
+      return false; // site data blocked: even looking at the database throws
+    }
+  },
+  kept: function () {
+    return Module.pellmarkStorage.state === 'kept';
+  },
+  unavailable: function (reason) {
+    Module.pellmarkStorage.change('unavailable', reason);
+  },
+  failing: function (reason) {
+    if (Module.pellmarkStorage.state !== 'unavailable') {
+      Module.pellmarkStorage.change('failing', reason);
+    }
+  },
+  stored: function () {
+    var storage = Module.pellmarkStorage;
+    if (storage.state === 'failing') {
+      storage.change('kept', '');
+    }
+    if (storage.kept() && !storage.persistAsked && storage.levelSolved()) {
+      storage.askToPersist();
+    }
+  },
+  change: function (state, reason) {
+    var storage = Module.pellmarkStorage;
+    if (storage.state !== state) {
+      console.warn('pellmark: saves ' + state + (reason ? ': ' + reason : ''));
+    }
+    storage.state = state;
+    storage.reason = reason;
+    storage.showNotice();
+  },
+  // The notice sits at the top of the page, over the game, and takes no touches.
+  showNotice: function () {
+    if (typeof document === 'undefined' || !document.body) {
+      return;
+    }
+    var notice = document.getElementById('storage-notice');
+    if (!notice) {
+      notice = document.createElement('div');
+      notice.id = 'storage-notice';
+      notice.setAttribute('role', 'status');
+      notice.textContent = 'Progress cannot be kept in this browser.';
+      document.body.appendChild(notice);
+    }
+    notice.hidden = Module.pellmarkStorage.kept();
+  },
+  levelSolved: function () {
+    if (typeof window === 'undefined' || !window.pellmarkState) {
+      return false;
+    }
+    try {
+      var progress = JSON.parse(window.pellmarkState()).progress;
+      return !!progress && progress.levels.indexOf('RESOLVED') >= 0;
+    } catch (e) {
+      return false;
+    }
+  },
+  installed: function () {
+    return typeof matchMedia !== 'undefined' && matchMedia('(display-mode: standalone)').matches;
+  },
+  askToPersist: function () {
+    var storage = Module.pellmarkStorage;
+    storage.persistAsked = true;
+    if (typeof navigator === 'undefined' || !navigator.storage || !navigator.storage.persist) {
+      return;
+    }
+    navigator.storage
+      .persist()
+      .then(function (granted) {
+        console.log('pellmark: lasting storage ' + (granted ? 'granted' : 'not granted'));
+      })
+      .catch(function (e) {
+        console.warn('pellmark: lasting storage not asked: ' + e);
+      });
+  },
+  // Once the game runs: the notice if the saves are not kept, the request for lasting storage
+  // if the game runs installed or is installed now.
+  started: function () {
+    var storage = Module.pellmarkStorage;
+    storage.showNotice();
+    if (storage.installed() || storage.levelSolved()) {
+      storage.askToPersist();
+    }
+    if (typeof window !== 'undefined') {
+      window.addEventListener('appinstalled', function () {
+        if (!storage.persistAsked) {
+          storage.askToPersist();
+        }
+      });
+    }
   },
 };
 
@@ -57,6 +207,7 @@ Module.pellmarkStarted = function (loop) {
   Module.pellmarkHidden = function () {
     Module._pellmark_page_hidden(loop);
   };
+  Module.pellmarkStorage.started();
   if (Module.onPellmarkStarted) {
     Module.onPellmarkStarted();
   }

@@ -1,5 +1,5 @@
 // FilesPosix: write to "<name>.tmp-<pid>", fsync, rename, fsync the directory; and clear away such
-// temporaries that a killed process left.
+// temporaries that a killed process left. No write follows a symbolic link.
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -25,10 +25,15 @@ std::string TemporaryOf(const std::string& path) {
     throw std::runtime_error(what + " \"" + path + "\": " + std::strerror(error));
 }
 
-void FsyncDirectoryOf(const std::string& path) {
-    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+// Syncs the directory that holds `name`: `dirFd` itself, or for a path the folder it names.
+void FsyncDirectory(int dirFd, const std::string& name) {
+    if (dirFd != AT_FDCWD) {
+        ::fsync(dirFd);
+        return;
+    }
+    const std::filesystem::path dir = std::filesystem::path(name).parent_path();
     // A bare file name is in the working directory.
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return;  // the rename has happened; a directory we cannot open cannot be synced
     }
@@ -36,14 +41,9 @@ void FsyncDirectoryOf(const std::string& path) {
     ::close(fd);
 }
 
-}  // namespace
-
-void WriteAtomically(const std::string& path, const std::string& contents) {
-    const std::string tmp = TemporaryOf(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Fail("cannot create", tmp, errno);
-    }
+// Writes everything, or throws after removing the temporary.
+void WriteAll(int fd, int dirFd, const std::string& tmp, const std::string& contents,
+              const std::string& shownTmp) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
@@ -54,37 +54,103 @@ void WriteAtomically(const std::string& path, const std::string& contents) {
             }
             const int error = errno;
             ::close(fd);
-            ::unlink(tmp.c_str());
-            Fail("cannot write", tmp, error);
+            ::unlinkat(dirFd, tmp.c_str(), 0);
+            Fail("cannot write", shownTmp, error);
         }
         data += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+}  // namespace
+
+void WriteAtomically(const std::string& path, const std::string& contents) {
+    WriteAtomicallyAt(AT_FDCWD, path, contents, path);
+}
+
+void WriteAtomicallyAt(int dirFd, const std::string& name, const std::string& contents,
+                       const std::string& shownPath) {
+    const std::string tmp = TemporaryOf(name);
+    const std::string shownTmp = TemporaryOf(shownPath);
+    // Whatever stands at the temporary's name is this process's own leftover (a pid is reused)
+    // or planted: a file or a link goes (never what a link points to), and the new temporary
+    // must be a file of its own, made here.
+    if (::unlinkat(dirFd, tmp.c_str(), 0) != 0 && errno != ENOENT) {
+        Fail("cannot clear the way for", shownTmp, errno);
+    }
+    const int fd =
+        ::openat(dirFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Fail("cannot create", shownTmp, errno);
+    }
+    WriteAll(fd, dirFd, tmp, contents, shownTmp);
     if (::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        ::unlink(tmp.c_str());
-        Fail("cannot flush", tmp, error);
+        ::unlinkat(dirFd, tmp.c_str(), 0);
+        Fail("cannot flush", shownTmp, error);
     }
     if (::close(fd) != 0) {
         const int error = errno;
-        ::unlink(tmp.c_str());
-        Fail("cannot close", tmp, error);
+        ::unlinkat(dirFd, tmp.c_str(), 0);
+        Fail("cannot close", shownTmp, error);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    // A rename replaces the name itself: a link standing there goes, its target stays as it was.
+    if (::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) != 0) {
         const int error = errno;
-        ::unlink(tmp.c_str());
-        Fail("cannot replace", path, error);
+        ::unlinkat(dirFd, tmp.c_str(), 0);
+        Fail("cannot replace", shownPath, error);
     }
-    FsyncDirectoryOf(path);
+    FsyncDirectory(dirFd, name);
 }
 
 void Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    RenameAt(AT_FDCWD, from, to, from, to);
+}
+
+void RenameAt(int dirFd, const std::string& from, const std::string& to,
+              const std::string& shownFrom, const std::string& shownTo) {
+    if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0) {
         const int error = errno;
-        throw std::runtime_error("cannot move \"" + from + "\" to \"" + to +
+        throw std::runtime_error("cannot move \"" + shownFrom + "\" to \"" + shownTo +
                                  "\": " + std::strerror(error));
     }
+}
+
+Entry EntryAt(int dirFd, const std::string& name) {
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return Entry::None;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return Entry::Link;
+    }
+    return S_ISREG(st.st_mode) ? Entry::File : Entry::Other;
+}
+
+std::optional<std::string> ReadAt(int dirFd, const std::string& name) {
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 std::vector<std::string> RemoveStaleTemporaries(
@@ -103,8 +169,12 @@ std::vector<std::string> RemoveStaleTemporaries(
             return c >= '0' && c <= '9';
         });
         std::error_code statError;
-        if (!digits || name.ends_with(own) || !isOwnFile(name.substr(0, mark)) ||
-            !entry.is_regular_file(statError)) {
+        // The entry itself, not what a link points to: a link, dangling or not, is removed as
+        // the link it is.
+        const auto type = entry.symlink_status(statError).type();
+        const bool removable = type == std::filesystem::file_type::regular ||
+                               type == std::filesystem::file_type::symlink;
+        if (!digits || name.ends_with(own) || !isOwnFile(name.substr(0, mark)) || !removable) {
             continue;
         }
         if (::unlink(entry.path().c_str()) == 0) {

@@ -255,21 +255,8 @@ async function check(phone, name, fn) {
 // The page's queue of save copies, run in node with a database that answers when told to.
 async function checkSaveQueue() {
   const group = { name: 'save copies' };
-  const pending = [];
-  const context = {
-    Module: {},
-    FS: { mkdir() {}, mount() {}, syncfs: (load, done) => pending.push({ load, done }) },
-    IDBFS: {},
-    addRunDependency() {},
-    removeRunDependency() {},
-    fetch: () => new Promise(() => {}),
-    console: { error() {} },
-  };
-  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const { context, pending, timers } = saveQueueContext({ indexedDB: {} });
   const saves = context.Module.pellmarkSaves;
-  const expect = (what, ok) => {
-    if (!ok) throw new Error(what);
-  };
   await check(group, 'the saves are loaded from the database before the game starts', async () => {
     context.Module.preRun.forEach((f) => f());
     expect('one load', pending.length === 1 && pending[0].load === true);
@@ -297,6 +284,82 @@ async function checkSaveQueue() {
     pending.shift().done(null);
     expect('not settled', saves.settled());
   });
+  await check(group, 'a failed copy is tried again after a while, and the saves count as not kept until one succeeds', async () => {
+    timers.length = 0;
+    saves.request();
+    pending.shift().done(new Error('quota exceeded'));
+    const storage = context.Module.pellmarkStorage;
+    expect(`saves ${storage.state} after the failure`, storage.state === 'failing' && !storage.kept());
+    expect(`${timers.length} retries planned`, timers.length === 1 && pending.length === 0);
+    timers.shift().run();
+    expect('no copy tried again', pending.length === 1);
+    pending.shift().done(null);
+    expect(`saves ${storage.state} after the copy`, storage.kept() && timers.length === 0);
+  });
+  await check(group, 'lasting storage is asked for once, after the first copy with a solved level', async () => {
+    let levels = ['OPEN', 'LOCKED'];
+    let asked = 0;
+    const solved = saveQueueContext({
+      indexedDB: {},
+      window: { pellmarkState: () => JSON.stringify({ progress: { levels } }) },
+      navigator: { storage: { persist: () => ++asked && Promise.resolve(true) } },
+    });
+    const copy = () => {
+      solved.context.Module.pellmarkSaves.request();
+      solved.pending.shift().done(null);
+    };
+    copy();
+    expect(`asked ${asked} times before a level was solved`, asked === 0);
+    levels = ['RESOLVED', 'OPEN'];
+    copy();
+    copy();
+    expect(`asked ${asked} times`, asked === 1);
+  });
+  for (const [how, extra] of [
+    ['no IndexedDB', {}],
+    ['a database that throws when looked at', { get indexedDB() { throw new Error('SecurityError'); } }],
+  ]) {
+    await check(group, `with ${how} the game starts at once and its saves count as not kept`, async () => {
+      const bare = saveQueueContext(extra);
+      const deps = [];
+      bare.context.addRunDependency = (d) => deps.push(d);
+      bare.context.Module.preRun.forEach((f) => f());
+      expect(`the start waits for ${deps}`, !deps.includes('pellmark-saves'));
+      expect('a load from a database that is not there', bare.pending.length === 0);
+      expect('saves kept', !bare.context.Module.pellmarkStorage.kept());
+      bare.context.Module.pellmarkSaves.request();
+      expect('a copy into nothing', bare.pending.length === 0);
+    });
+  }
+}
+
+// pre.js in node, over a file system whose copies answer when told to, timers that run when
+// told to, and what `extra` adds to the page (say, a database).
+function saveQueueContext(extra) {
+  const pending = [];
+  const timers = [];
+  const context = {
+    Module: {},
+    FS: { mkdir() {}, mount() {}, syncfs: (load, done) => pending.push({ load, done }) },
+    IDBFS: {},
+    addRunDependency() {},
+    removeRunDependency() {},
+    fetch: () => new Promise(() => {}),
+    setTimeout: (run, ms) => {
+      const timer = { run, ms };
+      timers.push(timer);
+      return timer;
+    },
+    clearTimeout: (timer) => timers.includes(timer) && timers.splice(timers.indexOf(timer), 1),
+    console: { error() {}, warn() {}, log() {} },
+  };
+  Object.defineProperties(context, Object.getOwnPropertyDescriptors(extra));
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  return { context, pending, timers };
+}
+
+function expect(what, ok) {
+  if (!ok) throw new Error(what);
 }
 
 // The page's packages of files fetched after the start, run in node with a network that
@@ -519,9 +582,8 @@ async function checkOnlyItsSet(phone, network) {
   });
 }
 
-// A headless Chromium on a fresh profile of its own.
-async function launchBrowser() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
+// Headless Chromium on a profile of its own.
+function launchChromium(profile) {
   const args = [
     '--disable-gpu',
     '--disable-quic',
@@ -534,11 +596,10 @@ async function launchBrowser() {
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');
   }
-  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
-  return { browser, profile };
+  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
 }
 
-// A tab that looks like the phone: its screen, pixel ratio, touch and browser.
+// A new page that the phone shows, with touches; its script errors go to `pageErrors`.
 async function phonePage(browser, phone, pageErrors) {
   const page = await browser.newPage();
   page.on('pageerror', (e) => pageErrors.push(String(e)));
@@ -555,12 +616,65 @@ async function phonePage(browser, phone, pageErrors) {
   return page;
 }
 
+// Browsers that keep no saves for the page: the game starts, plays and says so.
+const NO_DATABASE = [
+  {
+    how: 'no IndexedDB',
+    take: () => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }),
+  },
+  {
+    how: 'IndexedDB refusing to open (site data blocked)',
+    take: () => {
+      IDBFactory.prototype.open = function () {
+        throw new DOMException('Access to storage is not allowed', 'SecurityError');
+      };
+    },
+  },
+];
+
+async function checkWithoutDatabase(phone) {
+  const server = await serveSite(SITE, 0);
+  const url = `http://127.0.0.1:${server.address().port}/?prefetch=off`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
+  const browser = await launchChromium(profile);
+  try {
+    for (const { how, take } of NO_DATABASE) {
+      const pageErrors = [];
+      const page = await phonePage(browser, phone, pageErrors);
+      await page.evaluateOnNewDocument(take);
+      const finger = new Finger(page, phone.ratio);
+      await check(phone, `with ${how} the game starts and plays, progress unsaved, the page says so`, async () => {
+        const first = await openGame(page, url);
+        expect(`progress ${JSON.stringify(first.progress)}`, first.progress && first.progress.unsaved === true);
+        const notice = await page.evaluate(() => {
+          const n = document.getElementById('storage-notice');
+          return n && { text: n.textContent, shown: !n.hidden && n.offsetHeight > 0 };
+        });
+        expect(`notice ${JSON.stringify(notice)}`, notice && notice.shown && /cannot be kept/.test(notice.text));
+        await openLevel(page, finger, 0);
+        const placed = await dragPieceHome(page, finger, phone.width * phone.ratio);
+        const s = await state(page);
+        const p = s.pieces.find((q) => q.id === placed);
+        expect(`piece ${placed} at ${JSON.stringify(p.cell)}`, p.cell && p.cell[0] === p.correct[0] && p.cell[1] === p.correct[1]);
+        expect('progress saved in a level', s.progress.unsaved === true);
+        expect(`page errors: ${pageErrors.join('; ')}`, pageErrors.length === 0);
+      });
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 // The first phone fetches each package only when the game first needs it, the second fetches
 // them all in the background after the start.
 async function runPhone(phone, full) {
   const server = await serveSite(SITE, 0);
   const url = `http://127.0.0.1:${server.address().port}/${full ? '?prefetch=off' : ''}`;
-  const { browser, profile } = await launchBrowser();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
+  const browser = await launchChromium(profile);
   const pageErrors = [];
   try {
     const page = await phonePage(browser, phone, pageErrors);
@@ -829,7 +943,8 @@ async function runDeployment() {
   const phone = { ...PHONES[1], name: 'deployment' };
   const server = await serveSite(SITE, 0);
   const url = `http://127.0.0.1:${server.address().port}/?prefetch=off`;
-  const { browser, profile } = await launchBrowser();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
+  const browser = await launchChromium(profile);
   const pageErrors = [];
   let second = null;
   try {
@@ -895,6 +1010,7 @@ async function main() {
   } else {
     await runPhone(PHONES[0], true);
     await runPhone(PHONES[1], false);
+    await checkWithoutDatabase(PHONES[1]);
     await runDeployment();
   }
   console.log(`${passed} passed, ${failed} failed`);

@@ -7,6 +7,7 @@
 #include "platform/AppServices.h"
 #include "platform/GameContent.h"
 #include "platform/LaunchOptions.h"
+#include "platform/sdl/SaveFolder.h"
 
 namespace pellmark::sdl {
 
@@ -23,11 +24,15 @@ public:
     // Plays the run through; the exit status of the program.
     virtual int Run() = 0;
 
+    // The run's saves go through the folder it holds, which must outlive the run.
+    void SaveThrough(SaveFolder& folder) { m_saveFolder = &folder; }
+
 protected:
     const LaunchOptions& m_options;
     std::string m_assetsRoot;
     ILog& m_log;
     const GameContent& m_content;
+    SaveFolder* m_saveFolder = nullptr;
 };
 
 }  // namespace pellmark::sdl

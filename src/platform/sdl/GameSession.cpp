@@ -15,14 +15,15 @@ constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/dejavu/Deja
 }  // namespace
 
 GameSession::GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log,
-                         const GameContent& content)
+                         const GameContent& content, SaveFolder* saveFolder)
     : m_options(options),
       m_content(content),
       m_log(log),
       m_area(PlayArea::On(options.screenWidth, options.screenHeight)),
       m_resources(assetsRoot, log, static_cast<float>(m_area.width) / 480.0f),
       m_audio(OpenAudio()),
-      m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log),
+      m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log,
+            saveFolder),
       m_random(options.seed ? RandomSource::FromSeed(*options.seed) : RandomSource::FromClock()),
       m_ads(m_clock, m_resources, m_app, log, options.ads),
       m_analytics(log, options.logFile.has_value()),

@@ -20,9 +20,10 @@ namespace pellmark::sdl {
 class GameSession {
 public:
     // Throws std::runtime_error when the save directory cannot be had.
-    // The content is the game's scenes; it must outlive the session.
+    // The content is the game's scenes; it must outlive the session. The save folder, when
+    // given, is the one the run holds at the options' data directory (SdlAppServices).
     GameSession(const LaunchOptions& options, const std::string& assetsRoot, ILog& log,
-                const GameContent& content);
+                const GameContent& content, SaveFolder* saveFolder = nullptr);
 
     // Hands the launch options to the game, then starts the first scene.
     void Start();

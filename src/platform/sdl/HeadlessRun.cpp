@@ -24,7 +24,7 @@ int HeadlessRun::Run() {
         }
     }
     SdlLibraries libraries;
-    GameSession session(m_options, m_assetsRoot, m_log, m_content);
+    GameSession session(m_options, m_assetsRoot, m_log, m_content, m_saveFolder);
     // A shot shows the whole screen, with the play area in its middle.
     OffscreenCanvas canvas(m_options.screenWidth, m_options.screenHeight, session.DefaultFontFile(),
                            m_log, {session.Area().width, session.Area().height});

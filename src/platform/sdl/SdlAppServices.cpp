@@ -36,13 +36,51 @@ std::string SdlAppServices::ResolveDataDir(const std::optional<std::string>& dat
 }
 
 void SdlAppServices::StartBackgroundWrites(BackgroundWriter::WriteFunction write) {
+    if (!write) {
+        write = [this](const std::string& path, const std::string& contents) {
+            WriteNow(path, contents);
+        };
+    }
     if (!m_writer) {
         m_writer = std::make_unique<BackgroundWriter>(std::move(write));
     }
 }
 
+std::optional<std::string> SdlAppServices::NameInSaveFolder(const std::string& path) const {
+    const std::string folder = m_dataDir + "/";
+    if (m_saveFolder == nullptr || !path.starts_with(folder) ||
+        path.find('/', folder.size()) != std::string::npos || path.size() == folder.size()) {
+        return std::nullopt;
+    }
+    return path.substr(folder.size());
+}
+
+void SdlAppServices::WriteNow(const std::string& path, const std::string& contents) {
+    if (const auto name = NameInSaveFolder(path)) {
+        m_saveFolder->Write(*name, contents);
+    } else {
+        files::WriteAtomically(path, contents);
+    }
+}
+
+void SdlAppServices::LogSaveFolderNotes() const {
+    if (m_saveFolder != nullptr) {
+        for (const std::string& note : m_saveFolder->TakeNotes()) {
+            m_log.Write(note);
+        }
+    }
+}
+
 bool SdlAppServices::FileExists(const std::string& path) const {
-    return (m_writer && m_writer->Unwritten(path)) || files::Exists(path);
+    if (m_writer && m_writer->Unwritten(path)) {
+        return true;
+    }
+    if (const auto name = NameInSaveFolder(path)) {
+        const bool there = m_saveFolder->Exists(*name);
+        LogSaveFolderNotes();
+        return there;
+    }
+    return files::Exists(path);
 }
 
 std::optional<std::string> SdlAppServices::ReadFile(const std::string& path) const {
@@ -51,18 +89,30 @@ std::optional<std::string> SdlAppServices::ReadFile(const std::string& path) con
             return unwritten;
         }
     }
+    if (const auto name = NameInSaveFolder(path)) {
+        auto text = m_saveFolder->Read(*name);
+        LogSaveFolderNotes();
+        return text;
+    }
     return files::Read(path);
 }
 
 void SdlAppServices::WriteFile(const std::string& path, const std::string& contents) {
     if (!m_writer) {
-        files::WriteAtomically(path, contents);
+        try {
+            WriteNow(path, contents);
+        } catch (const std::exception&) {
+            LogSaveFolderNotes();
+            throw;
+        }
+        LogSaveFolderNotes();
         return;
     }
     // In line with the writes handed over before, so that none of them lands after this one.
     std::optional<std::string> error;
     m_writer->Write(path, contents, [&error](const std::optional<std::string>& e) { error = e; });
     m_writer->Finish();
+    LogSaveFolderNotes();
     if (error) {
         throw std::runtime_error(*error);
     }
@@ -78,6 +128,7 @@ void SdlAppServices::WriteFileSoon(const std::string& path, const std::string& c
 }
 
 void SdlAppServices::DeliverFinishedWrites() {
+    LogSaveFolderNotes();
     if (m_writer) {
         m_writer->Deliver();
     }
@@ -87,12 +138,19 @@ void SdlAppServices::FinishWrites() {
     if (m_writer) {
         m_writer->Finish();
     }
+    LogSaveFolderNotes();
 }
 
 void SdlAppServices::MoveFile(const std::string& from, const std::string& to) {
     // A queued write of either file must not land after the move.
     FinishWrites();
-    files::Rename(from, to);
+    const auto name = NameInSaveFolder(from);
+    const auto newName = NameInSaveFolder(to);
+    if (name && newName) {
+        m_saveFolder->Rename(*name, *newName);
+    } else {
+        files::Rename(from, to);
+    }
 }
 
 void SdlAppServices::OpenURL(const std::string& url) {

@@ -113,7 +113,7 @@ int WindowedRun::Run() {
     }
     SdlPtr<SDL_Renderer> renderer = MakeRenderer(window.get());
 
-    GameSession session(m_options, m_assetsRoot, m_log, m_content);
+    GameSession session(m_options, m_assetsRoot, m_log, m_content, m_saveFolder);
     Engine& engine = session.GetEngine();
     // The game's screen is its play area, which SDL centres in the window; positions stay in the
     // area's pixels even if the window manager resizes the window, and so do the mouse's.

@@ -14,4 +14,9 @@ void SaveSync::Request() {
     });
 }
 
+bool SaveSync::Kept() {
+    return EM_ASM_INT(
+               { return !Module.pellmarkStorage || Module.pellmarkStorage.kept() ? 1 : 0; }) != 0;
+}
+
 }  // namespace pellmark::web

@@ -85,6 +85,13 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
     engine.AddHook(m_assets);
     engine.AddStateContributor(
         [this](nlohmann::json& state) { state["loading"] = m_assets.AwaitedCount(); });
+    // Whatever the game wrote is in the page's memory only while the browser keeps no saves.
+    engine.AddStateContributor([](nlohmann::json& state) {
+        auto progress = state.find("progress");
+        if (progress != state.end() && progress->is_object() && !SaveSync::Kept()) {
+            (*progress)["unsaved"] = true;
+        }
+    });
     m_rasterizer = std::make_unique<sdl::DrawListRasterizer>(m_renderer.get(),
                                                              m_session->DefaultFontFile(), m_log);
     m_events = std::make_unique<sdl::SdlEventTranslator>(m_session->GetEngine().Input(),

@@ -1,8 +1,10 @@
 // SaveFolderTest: the game's binary and its save folder: a half-done board is saved however a
-// run ends, a second copy of the game on the same folder is refused, and the temporaries of a
-// run that died while saving are cleared away at the next start.
+// run ends, a second copy of the game on the same folder is refused (also on a folder made anew
+// while the first runs), the temporaries of a run that died while saving are cleared away at the
+// next start, and links planted in the folder never make the game write outside it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <map>
@@ -158,6 +160,194 @@ TEST(SaveFolderTest, TemporariesOfARunThatDiedWhileSavingGoAtTheNextStart) {
     const std::string log = ReadWholeFile(work / "log.txt");
     EXPECT_NE(log.find((data / "PellmarkSaveData.xml.tmp-99999").string()), std::string::npos)
         << log;
+}
+
+// The test's folders: the save folder "save" and, beside it, the player's own file that planted
+// links point at.
+struct PlantedFolder {
+    TempDir root;
+    std::filesystem::path save = root / "save";
+    std::filesystem::path victim = root / "victim.txt";
+    std::filesystem::path log = root / "log.txt";
+    static constexpr const char* kVictimText = "the player's own notes\n";
+
+    PlantedFolder() { std::filesystem::create_directory(save); }
+    void PlantVictim() const { WriteWholeFile(victim, kVictimText); }
+    void Link(const std::string& name) const {
+        std::filesystem::create_symlink("../victim.txt", save / name);
+    }
+    std::vector<std::string> Args(const std::string& scene) const {
+        std::vector<std::string> args = PipedArgs(save.string(), scene);
+        args.insert(args.end() - 2, {"--log", log.string()});
+        return args;
+    }
+    // The victim is as it was: there with its own text, or still not there.
+    void ExpectVictimUntouched(bool planted) const {
+        if (planted) {
+            EXPECT_FALSE(std::filesystem::is_symlink(victim));
+            EXPECT_EQ(ReadWholeFile(victim), kVictimText);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim)));
+        }
+    }
+    std::string Log() const { return ReadWholeFile(log); }
+};
+
+// Whether a planted link points at a file that is there, or dangles.
+class PlantedLinkTest : public ::testing::TestWithParam<bool> {};
+
+// Past the splash, then a press on the main menu's music switch, which writes the progress file.
+json ToggleMusic(GameProcess& game) {
+    const json state = StateAfter(game, "dt 16\nframe 150");
+    const auto music = Clickable(state, "music");
+    if (!music) {
+        ADD_FAILURE() << "no music switch: " << state.dump();
+        return state;
+    }
+    const double x = (*music)["x"].get<double>() + (*music)["w"].get<double>() / 2;
+    const double y = (*music)["y"].get<double>() + (*music)["h"].get<double>() / 2;
+    return StateAfter(
+        game, "down " + std::to_string(x) + " " + std::to_string(y) + "\nframe\nup\nframe 5");
+}
+
+TEST_P(PlantedLinkTest, ALinkAtTheTemporarysNameMakesNoWriteOutsideTheFolder) {
+    const bool victimThere = GetParam();
+    PlantedFolder folder;
+    if (victimThere) {
+        folder.PlantVictim();
+    }
+    GameProcess game(folder.Args("MenuScene"));
+    ASSERT_FALSE(StateAfter(game, "frame").empty()) << game.Errors();
+    // Planted under the name the running game gives its temporaries.
+    const std::string tmp = "PellmarkSaveData.xml.tmp-" + std::to_string(game.Pid());
+    folder.Link(tmp);
+    const json state = ToggleMusic(game);
+    EXPECT_FALSE(state["progress"]["music"].get<bool>()) << state.dump();
+    EXPECT_FALSE(state["progress"]["unsaved"].get<bool>()) << state.dump();
+    game.Send("quit\n");
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+
+    folder.ExpectVictimUntouched(victimThere);
+    const auto saved = folder.save / "PellmarkSaveData.xml";
+    EXPECT_FALSE(std::filesystem::is_symlink(saved));
+    EXPECT_NE(ReadWholeFile(saved).find("<EnabledMusic>False</EnabledMusic>"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.save / tmp)));
+}
+
+TEST_P(PlantedLinkTest, ASaveFileThatIsALinkIsKeptAsideAsADamagedFile) {
+    const bool victimThere = GetParam();
+    for (const std::string name : {"PellmarkSaveData.xml", "blocksPosInWorld0.xml"}) {
+        SCOPED_TRACE(name);
+        PlantedFolder folder;
+        if (victimThere) {
+            folder.PlantVictim();
+        }
+        folder.Link(name);
+        GameProcess game(folder.Args("GameScene"));
+        const json state = StateAfter(game, "frame");
+        EXPECT_EQ(state["progress"]["levels"][0], "OPEN") << state.dump();
+        game.Send("quit\n");
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+
+        folder.ExpectVictimUntouched(victimThere);
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.save / name));
+        std::vector<std::string> asideLinks;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.save)) {
+            const std::string entryName = entry.path().filename().string();
+            if (entryName.starts_with(name + ".damaged-") && entry.is_symlink()) {
+                asideLinks.push_back(entryName);
+            }
+        }
+        EXPECT_EQ(asideLinks.size(), 1u);
+        EXPECT_NE(folder.Log().find("is a symbolic link"), std::string::npos) << folder.Log();
+    }
+}
+
+TEST_P(PlantedLinkTest, ALinkAtTheLockFilesNameIsReplacedByTheGamesOwnLock) {
+    const bool victimThere = GetParam();
+    PlantedFolder folder;
+    if (victimThere) {
+        folder.PlantVictim();
+    }
+    folder.Link("pellmark.lock");
+    {
+        GameProcess game(folder.Args("MenuScene"));
+        ASSERT_FALSE(StateAfter(game, "frame").empty()) << game.Errors();
+        // The lock holds: a second copy is refused.
+        const RunResult second = RunGame(PipedArgs(folder.save.string(), "MenuScene"));
+        EXPECT_EQ(second.status, 1) << second.errors;
+        EXPECT_NE(second.errors.find("already running"), std::string::npos) << second.errors;
+        game.Send("quit\n");
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    }
+    folder.ExpectVictimUntouched(victimThere);
+    const auto lock = folder.save / "pellmark.lock";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+    EXPECT_NE(folder.Log().find("Removed the symbolic link"), std::string::npos) << folder.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PlantedLinkTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "toAFile" : "dangling"; });
+
+// The back key held on level 0 with a piece on the board: the level is left for the menu, and
+// its half-done board is saved then.
+json LeaveTheLevel(GameProcess& game) {
+    return StateAfter(game, "back down\nback up\nframe 10");
+}
+
+void MakeAnew(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+}
+
+TEST(SaveFolderTest, AFolderMadeAnewWhileTheGameRunsIsTakenOverWithItsLock) {
+    PlantedFolder folder;
+    GameProcess first(folder.Args("GameScene"));
+    ASSERT_TRUE(SomePieceOnTheBoard(PlaceAPiece(first))) << first.Errors();
+    MakeAnew(folder.save);
+
+    const json state = LeaveTheLevel(first);
+    EXPECT_EQ(state["scene"], "MenuScene") << state.dump();
+    EXPECT_FALSE(state["progress"]["unsaved"].get<bool>()) << state.dump();
+    EXPECT_TRUE(std::filesystem::exists(folder.save / "blocksPosInWorld0.xml"));
+    EXPECT_NE(folder.Log().find("was removed or replaced while the game ran; the game now holds"),
+              std::string::npos)
+        << folder.Log();
+    // The first copy holds the new folder now: a second one is refused.
+    const RunResult second = RunGame(PipedArgs(folder.save.string(), "MenuScene"));
+    EXPECT_EQ(second.status, 1) << second.errors;
+    EXPECT_NE(second.errors.find("already running"), std::string::npos) << second.errors;
+    first.Send("quit\n");
+    EXPECT_EQ(first.Wait(), 0) << first.Errors();
+}
+
+TEST(SaveFolderTest, AFolderMadeAnewAndHeldByASecondCopyIsNotWrittenInto) {
+    PlantedFolder folder;
+    GameProcess first(folder.Args("GameScene"));
+    ASSERT_TRUE(SomePieceOnTheBoard(PlaceAPiece(first))) << first.Errors();
+    MakeAnew(folder.save);
+    // A second copy starts on the new folder while the first still runs: it is the one writer
+    // there.
+    GameProcess second(PipedArgs(folder.save.string(), "MenuScene"));
+    ASSERT_FALSE(StateAfter(second, "frame").empty()) << second.Errors();
+    const auto secondsFiles = Contents(folder.save);
+
+    json state = LeaveTheLevel(first);
+    EXPECT_EQ(state["scene"], "MenuScene") << state.dump();
+    EXPECT_TRUE(state["progress"]["unsaved"].get<bool>()) << state.dump();
+    EXPECT_EQ(Contents(folder.save), secondsFiles);
+    EXPECT_NE(folder.Log().find("another copy of the game holds the new one"), std::string::npos)
+        << folder.Log();
+
+    // Once the second copy has gone, the first takes the folder over and saves what it kept.
+    second.Send("quit\n");
+    EXPECT_EQ(second.Wait(), 0) << second.Errors();
+    first.Send("quit\n");
+    EXPECT_EQ(first.Wait(), 0) << first.Errors();
+    ASSERT_TRUE(std::filesystem::exists(folder.save / "blocksPosInWorld0.xml")) << folder.Log();
+    EXPECT_NE(
+        ReadWholeFile(folder.save / "blocksPosInWorld0.xml").find("<isOnBoard>true</isOnBoard>"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ public:
     // Waits for the exit; the exit status, or -1 for a crash (a signal).
     int Wait();
     std::string Errors() const;
+    // The game's process id, as a name the game derives from it would carry.
+    pid_t Pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
