@@ -239,7 +239,8 @@ Module.pellmarkAssets = {
   // first screens have the network to themselves, and a song joins its scene when it comes.
   beforeMenu: true,
   // The download for offline play: what is left of it, and the fetch under way.
-  background: { queue: [], busy: false, controller: null },
+  // current: the package under way, coming: its bytes' promise, keeps: whether the worker does.
+  background: { queue: [], busy: false, controller: null, current: null, coming: null, keeps: false },
   // The game's side: true when the file is there; otherwise its package is fetched.
   there: function (file) {
     var assets = Module.pellmarkAssets;
@@ -293,8 +294,10 @@ Module.pellmarkAssets = {
   waiting: function (now) {
     var assets = Module.pellmarkAssets;
     assets.isWaiting = now;
-    if (now && assets.background.controller) {
-      assets.background.controller.abort();
+    // Dropped unless it brings what the game now waits for.
+    var bg = assets.background;
+    if (now && bg.controller && assets.groups[bg.current].state !== 'fetching') {
+      bg.controller.abort();
     }
     if (!now) {
       assets.pump();
@@ -458,9 +461,11 @@ Module.pellmarkAssets = {
       return group.promise;
     }
     group.state = 'fetching';
-    group.kept = Module.pellmarkAssets.workerKeeps();
-    group.promise = assets
-      .download(group)
+    var bg = assets.background;
+    // The background download may be bringing it already: the game waits for that one.
+    var coming = bg.current === name ? bg.coming : null;
+    group.kept = coming ? bg.keeps : assets.workerKeeps();
+    group.promise = (coming || assets.download(group))
       .then(function (buffer) {
         assets.write(group, buffer);
       })
@@ -479,24 +484,34 @@ Module.pellmarkAssets = {
     return typeof navigator !== 'undefined' && !!navigator.connection && !!navigator.connection.saveData;
   },
   // Starts the download for offline play of every package of the set in use not there yet, one
-  // at a time at low priority, the groups a scene switch waits for first. Nothing with the data
-  // saver on.
+  // at a time at low priority, in the order a player needs them. Nothing with the data saver on.
   prefetch: function () {
     var assets = Module.pellmarkAssets;
     if (assets.savesData()) {
       return;
     }
-    var first = [].concat.apply(
-      [],
-      Object.keys(assets.beforeScene).map(function (scene) {
-        return assets.beforeScene[scene];
-      })
-    ).filter(assets.needed);
-    var names = first.concat(
-      Object.keys(assets.groups).filter(function (name) {
-        return first.indexOf(name) < 0 && assets.needed(name);
-      })
-    );
+    var names = Object.keys(assets.groups).filter(assets.needed);
+    // The way a player goes first: the levels window, then level by level its picture there,
+    // the board, the level's pictures and the level-end panels; the rest after them.
+    var rank = function (name) {
+      var inner = name.replace(/^@[^/]+\//, '');
+      var level = /lvl(\d+)$/.exec(inner);
+      var n = level ? Number(level[1]) : 1;
+      var step = { LevelsWindow: [0, 0], GamePage: [1, 2], LevelEnd: [1, 4] }[inner];
+      if (step) {
+        return step[0] * 10 + step[1];
+      }
+      if (/^LevelsPictures\//.test(inner)) {
+        return n * 10 + 1;
+      }
+      if (/^Images\//.test(inner)) {
+        return n * 10 + 3;
+      }
+      return 1e6;
+    };
+    names.sort(function (a, b) {
+      return rank(a) - rank(b);
+    });
     var queue = assets.background.queue;
     names.forEach(function (name) {
       if (queue.indexOf(name) < 0) {
@@ -526,6 +541,7 @@ Module.pellmarkAssets = {
     var name = bg.queue.shift();
     var group = assets.groups[name];
     bg.busy = true;
+    bg.current = name;
     bg.controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
     var options = { priority: 'low' };
     if (bg.controller) {
@@ -533,10 +549,14 @@ Module.pellmarkAssets = {
     }
     // Fetched through the service worker, the package is kept there and not written: the game
     // brings it into memory when it needs it. Without the worker it is written at once.
-    var keeps = assets.workerKeeps();
-    assets
-      .download(group, options)
+    // A package the game asks for meanwhile is written by the fetch that waits for this one.
+    var keeps = (bg.keeps = assets.workerKeeps());
+    bg.coming = assets.download(group, options);
+    bg.coming
       .then(function (buffer) {
+        if (group.state === 'fetching') {
+          return;
+        }
         if (!keeps) {
           if (group.state !== 'there') {
             assets.write(group, buffer);
@@ -557,6 +577,8 @@ Module.pellmarkAssets = {
       .then(function () {
         bg.busy = false;
         bg.controller = null;
+        bg.current = null;
+        bg.coming = null;
         assets.pump();
       });
   },

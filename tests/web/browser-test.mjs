@@ -473,8 +473,9 @@ async function checkBackground() {
   assets.load({
     groups: {
       'Images/diff_1/lvl1': one('lazy/lvl1.data', 'Images/diff_1/lvl1/k.png'),
-      'Images/diff_1/lvl2': one('lazy/lvl2.data', 'Images/diff_1/lvl2/k.png'),
       'songs/a': one('lazy/a.data', 'songs/a.ogg'),
+      'Images/diff_1/lvl2': one('lazy/lvl2.data', 'Images/diff_1/lvl2/k.png'),
+      'Images/diff_1/lvl3': one('lazy/lvl3.data', 'Images/diff_1/lvl3/k.png'),
     },
     beforeScene: {},
   });
@@ -507,6 +508,17 @@ async function checkBackground() {
     assets.waiting(false);
     expect(`after the wait: ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === under);
     await answer(requests.shift(), 'L2');
+  });
+  await check(group, 'the game asking for the package under way waits for that fetch; the songs come after the levels', async () => {
+    expect(`under way: ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === 'lazy/lvl3.data');
+    expect('there before it came', !assets.there('/assets/Images/diff_1/lvl3/k.png'));
+    assets.waiting(true);
+    await new Promise((r) => setTimeout(r, 0));
+    expect(`fetched twice: ${requests.map((r) => r.url)}`, requests.length === 1);
+    await answer(requests.shift(), 'L3');
+    expect('not written for the game', files.get('/assets/Images/diff_1/lvl3/k.png') === 'L3');
+    assets.waiting(false);
+    expect(`then ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === 'lazy/a.data');
     await answer(requests.shift(), 'AA');
     expect('not all kept', assets.allThere() && requests.length === 0);
   });
