@@ -42,12 +42,14 @@
     onPellmarkStarted: function () {
       loading.style.display = 'none';
       watchHistory();
-      // Nothing shares the network with the first screens: the worker and the download for
-      // offline play start once the main menu is up. The whole game is then fetched in the
-      // background, one package at a time; "?prefetch=off" fetches each only when first needed.
+      // The worker is registered at once, so that it keeps the packages the first screens
+      // fetch (its own first copies come from the browser's cache); nothing else shares the
+      // network with the first screens: the songs and the download for offline play start once
+      // the main menu is up. The whole game is then fetched in the background, one package at a
+      // time; "?prefetch=off" fetches each only when first needed.
+      registerWorker();
       whenMenuReady(function () {
         Module.pellmarkAssets.menuReady();
-        registerWorker();
         if (new URLSearchParams(location.search).get('prefetch') !== 'off') {
           whenWorkerKeeps(function () {
             Module.pellmarkAssets.prefetch();

@@ -126,10 +126,12 @@ async function visit(browser, url, counter, levels) {
     // Back to the main menu and into the next level, each one's pictures fetched as it opens.
     try {
       for (let i = 1; i < levels; i++) {
-        await page.goBack({ timeout: 2000 }).catch(() => {});
-        await until(page, 'levels window', (s) => s.window === 'Levels' || s.scene === 'MenuScene');
-        await page.goBack({ timeout: 2000 }).catch(() => {});
-        await playLevel(page, i % 9);
+        // Back (a hint or an ad takes a back of its own) until the main menu shows.
+        for (let tries = 0; tries < 10 && (await gameState(page)).window !== 'MainMenu'; tries++) {
+          await page.goBack({ timeout: 2000 }).catch(() => {});
+          await new Promise((r) => setTimeout(r, 1500));
+        }
+        await playLevel(page, i);
       }
       figures.afterLevels = await memory(page, browser);
     } catch (e) {
