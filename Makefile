@@ -1,5 +1,6 @@
 # The two commands a newcomer needs: `make run` plays the game, `make test` runs every test.
-# Both install missing Debian packages first, then configure and build in build/. `make test` then
+# Both install missing Debian packages first (`make run` only what building and playing need),
+# then configure and build in build/. `make test` treats every compiler warning as an error, then
 # builds the suite again with clang and the address and undefined-behaviour sanitizers in
 # build-asan/, runs it there, checks that both builds generated the same asset bytes, and runs
 # each fuzz target for FUZZ_SECONDS.
@@ -9,7 +10,7 @@ SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	-DPELLMARK_SANITIZE=ON -DPELLMARK_FUZZ=ON
+	-DPELLMARK_SANITIZE=ON -DPELLMARK_FUZZ=ON -DPELLMARK_WERROR=ON
 # How long each fuzz target runs, in seconds: the one place that sets it.
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = catalogue savedata blockspos script
@@ -18,19 +19,27 @@ WEB_DIR ?= build-web
 WEB_PORT ?= 8080
 
 # `make test` builds the benchmarks too, so that they keep compiling; ctest never runs them.
-TEST_FLAGS ?= -DPELLMARK_TESTS=ON -DPELLMARK_BENCHMARKS=ON
+TEST_FLAGS ?= -DPELLMARK_TESTS=ON -DPELLMARK_BENCHMARKS=ON -DPELLMARK_WERROR=ON
 BENCH_DIR ?= build-release
 BENCH_ARGS ?=
 
 REPORTS = $(SANITIZE_DIR)/sanitizer-reports
 
-.PHONY: all deps configure build run test bench sanitize fuzz configure-sanitize clean format \
-	web web-run web-test bench-web
+# The sources that the format check and `make format` cover.
+FORMAT_SOURCES = $(shell find app src tests tools bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: all deps deps-run configure build run unit test bench sanitize fuzz configure-sanitize \
+	clean format format-check web web-run web-test bench-web
 
 all: build
 
+# Everything that testing, the benchmarks and the web version need too.
 deps:
-	@./scripts/install-deps.sh
+	@./scripts/install-deps.sh test
+
+# Only what building and playing need.
+deps-run:
+	@./scripts/install-deps.sh run
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
@@ -38,16 +47,27 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Only the game and its assets: playing needs no test built.
-run: configure
+# Only the game and its assets: playing needs no test, nor the packages that build them. A fresh
+# build/ is configured without the tests (and, as always outside `make test`, without -Werror,
+# so that a newer compiler's new warning does not stop a player); one already configured is kept.
+run: deps-run
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) \
+	  $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DPELLMARK_TESTS=OFF) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellmark assets assets_dense
 	@./$(BUILD_DIR)/pellmark $(ARGS)
 
-test: deps
+# The quick loop: the unit suite over the fake platform (no SDL, no child process, no generated
+# assets), a couple of seconds to run.
+unit: deps
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DPELLMARK_TESTS=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellmark_tests
+	@cd $(BUILD_DIR) && ctest -L unit -j $(JOBS) --output-on-failure
+
+test: deps format-check
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory web-test
+	@PELLMARK_WERROR=ON $(MAKE) --no-print-directory web-test
 	@$(MAKE) --no-print-directory sanitize
 	@$(MAKE) --no-print-directory fuzz
 
@@ -82,7 +102,11 @@ fuzz: configure-sanitize
 	@./tests/fuzz/run.sh $(SANITIZE_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
-	@find app src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@clang-format -i $(FORMAT_SOURCES)
+
+# Fails, naming the lines, when a source is not as clang-format (.clang-format) would write it.
+format-check:
+	@clang-format --dry-run --Werror $(FORMAT_SOURCES)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(WEB_DIR)

@@ -53,10 +53,12 @@ struct Scene {
         gui.DrawTexture({382, 1350, 698, 428}, tray);
         const float cell = kWidth / kBoard + 1;
         for (int i = 0; i < kBoard * kBoard; ++i) {
-            const Rect rect{(i % kBoard) * cell, (i / kBoard) * cell, cell, cell};
+            const Rect rect{static_cast<float>(i % kBoard) * cell,
+                            static_cast<float>(i / kBoard) * cell, cell, cell};
             const GuiTransform saved = gui.GetTransform();
             if (i % 4 == 0) {
-                gui.RotateAroundPivot(90.0f * (i % 3 + 1), {rect.x + cell / 2, rect.y + cell / 2});
+                gui.RotateAroundPivot(90.0f * static_cast<float>(i % 3 + 1),
+                                      {rect.x + cell / 2, rect.y + cell / 2});
             }
             gui.DrawTexture(rect, pieces[static_cast<size_t>(i)]);
             gui.SetTransform(saved);

@@ -23,7 +23,9 @@ file(MAKE_DIRECTORY "${PELLMARK_WEB_HEADERS}")
 file(CREATE_LINK /usr/include/nlohmann "${PELLMARK_WEB_HEADERS}/nlohmann" SYMBOLIC)
 
 set(PELLMARK_WEB_FLAGS -fexceptions)
-add_compile_options(${PELLMARK_WEB_FLAGS} -O2)
+# The JavaScript inside EM_ASM and EM_JS names its arguments $0, $1: not a C++ identifier, but
+# emscripten's own idiom, which -Wpedantic would otherwise report in every file that uses it.
+add_compile_options(${PELLMARK_WEB_FLAGS} -O2 -Wno-dollar-in-identifier-extension)
 include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
   "${PELLMARK_WEB_HEADERS}")
 

@@ -22,7 +22,9 @@ mkdir -p "$WEB/stage"
 # What the menu needs is downloaded before the start; the rest waits in packages of the site.
 python3 scripts/pack-web-assets.py "$BUILD/assets" "$WEB/core-assets" "$WEB/stage" ||
   fail "the assets could not be split into packages"
+# PELLMARK_WERROR=ON in the environment (as `make test` sets it) makes every warning an error.
 emcmake cmake -S . -B "$WEB" -DPELLMARK_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+  -DPELLMARK_WERROR="${PELLMARK_WERROR:-OFF}" \
   -DPELLMARK_WEB_LIBS="$PREFIX" -DPELLMARK_WEB_ASSETS="$(cd "$WEB/core-assets" && pwd)" \
   -DPELLMARK_WEB_ICON="$(cd "$BUILD" && pwd)/desktop/pellmark.png" >"$WEB/configure.log" 2>&1 ||
   fail "configuring failed, see $WEB/configure.log"

@@ -110,7 +110,7 @@ Song_my* SoundManager::CurrentSong() const {
     if (playingSongIndex < 0 || playingSongIndex >= static_cast<int>(songList.size())) {
         return nullptr;
     }
-    return songList[playingSongIndex].get();
+    return songList[static_cast<size_t>(playingSongIndex)].get();
 }
 
 float SoundManager::GetCurrentSongProgress() const {
@@ -142,9 +142,9 @@ void SoundManager::PlaySong(int index) {
     // Started before it is stored: a song that cannot play (no file, or one the device cannot
     // decode) is not worth a write, and a list of such songs would otherwise rewrite the file
     // every frame.
-    songList[index]->Play();
+    songList[static_cast<size_t>(index)]->Play();
     playingSongIndex = index;
-    if (!songList[index]->IsPlaying()) {
+    if (!songList[static_cast<size_t>(index)]->IsPlaying()) {
         ++m_songsFailedInRow;
         return;
     }

@@ -4,7 +4,9 @@
 namespace pellmark {
 
 bool BlockPositionToSave::NamesCellOnBoard(int boardSize) const {
-    const auto inside = [boardSize](float v) { return v >= 0.0f && v < boardSize; };
+    const auto inside = [boardSize](float v) {
+        return v >= 0.0f && v < static_cast<float>(boardSize);
+    };
     return isOnBoard && inside(positionOnBoard.x) && inside(positionOnBoard.y);
 }
 

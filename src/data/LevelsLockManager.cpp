@@ -71,7 +71,8 @@ bool LevelsLockManager::CheckIfOpenNextLevel(SaveData& data, int diffLevelId, in
                                              bool isLevelResolvedSecondTime) {
     const std::vector<Level>& catalogue = CatalogueWorld0().levels;
     const int next = resolvedLevelId + 1;
-    if (next >= 0 && next < static_cast<int>(catalogue.size()) && !catalogue[next].stayLocked) {
+    if (next >= 0 && next < static_cast<int>(catalogue.size()) &&
+        !catalogue[static_cast<size_t>(next)].stayLocked) {
         nextLevelId = next;
         nextDifficultLevelId = diffLevelId;
         if (isLevelResolvedSecondTime) {
@@ -90,7 +91,8 @@ bool LevelsLockManager::CheckIfOpenNextLevel(SaveData& data, int diffLevelId, in
     if (nextWorld < 0 || nextWorld >= static_cast<int>(data.difficultLevels.size())) {
         return false;
     }
-    const LevelSaveDataState worldState = data.difficultLevels[nextWorld].state;
+    const LevelSaveDataState worldState =
+        data.difficultLevels[static_cast<size_t>(nextWorld)].state;
     if (worldState != LevelSaveDataState::OPEN && worldState != LevelSaveDataState::RESOLVED) {
         return false;
     }
@@ -102,7 +104,8 @@ bool LevelsLockManager::CheckIfOpenNextLevel(SaveData& data, int diffLevelId, in
 void LevelsLockManager::OpenLevelsBehindStayLocked(SaveData& data, int resolvedLevelId) {
     const std::vector<Level>& catalogue = CatalogueWorld0().levels;
     const int next = resolvedLevelId + 1;
-    if (next < 0 || next >= static_cast<int>(catalogue.size()) - 1 || !catalogue[next].stayLocked) {
+    if (next < 0 || next >= static_cast<int>(catalogue.size()) - 1 ||
+        !catalogue[static_cast<size_t>(next)].stayLocked) {
         return;
     }
     std::vector<LevelSaveData>& levels = data.WorldAt(0).levels;

@@ -225,7 +225,8 @@ std::string XmlSource::Where(std::ptrdiff_t offset) const {
     std::string where = "\"" + m_name + "\"";
     if (offset >= 0) {
         // A text that ends too early is reported one past its end: its last line is at fault.
-        const auto end = m_text.begin() + std::min(static_cast<size_t>(offset), m_text.size());
+        const auto end = m_text.begin() + static_cast<std::ptrdiff_t>(
+                                              std::min(static_cast<size_t>(offset), m_text.size()));
         where += ", line " + std::to_string(1 + std::count(m_text.begin(), end, '\n'));
     }
     return where;

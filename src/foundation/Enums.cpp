@@ -17,7 +17,7 @@ constexpr std::array kWindowNames{"None", "MainMenu", "OtherGames", "Levels", "S
 template <class Names, class Enum>
 const char* NameAt(const Names& names, Enum value) {
     const auto i = static_cast<std::underlying_type_t<Enum>>(value);
-    return i >= 0 && i < static_cast<int>(names.size()) ? names[i] : "";
+    return i >= 0 && i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : "";
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -89,11 +89,11 @@ void CLevelBtns::Init() {
     // Neighbours overlap by one pixel.
     const float step = m_btns[0]->GetTextureSize().x - 1.0f;
     for (int i = 0; i < k; ++i) {
-        m_btns[i]->SetPos((w - step * static_cast<float>(k)) * 0.5f + step * static_cast<float>(i),
-                          m_btnMargin);
+        m_btns[static_cast<size_t>(i)]->SetPos(
+            (w - step * static_cast<float>(k)) * 0.5f + step * static_cast<float>(i), m_btnMargin);
     }
     for (int i = k; i < n; ++i) {
-        m_btns[i]->SetPos(
+        m_btns[static_cast<size_t>(i)]->SetPos(
             (w - step * static_cast<float>(n - k)) * 0.5f + step * static_cast<float>(i - k),
             m_btnMargin + 50.0f * s);
     }
@@ -126,7 +126,7 @@ void CLevelBtns::DrawGui() {
         btn->DrawGui();
     }
     if (m_currentActiveId >= 0 && m_currentActiveId < static_cast<int>(m_btns.size())) {
-        m_btns[m_currentActiveId]->DrawGui();
+        m_btns[static_cast<size_t>(m_currentActiveId)]->DrawGui();
     }
 }
 
@@ -143,7 +143,7 @@ void CLevelBtns::SetSelectedBtn(int id, bool initTrans) {
     for (auto& btn : m_btns) {
         btn->SetScaledUp(false);
     }
-    m_btns[id]->SetScaledUp(true);
+    m_btns[static_cast<size_t>(id)]->SetScaledUp(true);
     if (initTrans && m_levelsPanels != nullptr) {
         m_levelsPanels->TransToId(id, true);
     }

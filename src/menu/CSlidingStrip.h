@@ -163,8 +163,9 @@ public:
     // The picture that stands (or is on its way to stand) in the middle; null without pictures.
     const TPanel* CentredPanel() const {
         const int i = CentredIndex();
-        return i >= 0 && i < static_cast<int>(m_levelsPanels.size()) ? m_levelsPanels[i].get()
-                                                                     : nullptr;
+        return i >= 0 && i < static_cast<int>(m_levelsPanels.size())
+                   ? m_levelsPanels[static_cast<size_t>(i)].get()
+                   : nullptr;
     }
 
 protected:
@@ -182,7 +183,7 @@ protected:
         if (i < 0 || i >= static_cast<int>(m_levelsPanels.size())) {
             return 0.0f;
         }
-        const TPanel& panel = *m_levelsPanels[i];
+        const TPanel& panel = *m_levelsPanels[static_cast<size_t>(i)];
         return (static_cast<float>(ScreenSize::Width()) - panel.GetTextureSize().x) * 0.5f -
                panel.GetPos().x;
     }

@@ -9,8 +9,8 @@
 
 namespace pellmark {
 
-FinishGamePanel::FinishGamePanel(IGame* owner, Board* levelBoard, std::string textureName)
-    : Item(owner, EDrawPriority::NEXT_LEVEL_BGD, std::move(textureName), {0.0f, 0.0f},
+FinishGamePanel::FinishGamePanel(IGame* owner, Board* levelBoard, std::string textureFile)
+    : Item(owner, EDrawPriority::NEXT_LEVEL_BGD, std::move(textureFile), {0.0f, 0.0f},
            PanelLayout::Transparent),
       btnBack(owner->Create<Button>(EDrawPriority::NEXT_LEVEL_BUTTONS,
                                     std::string(Textures::NextLevel_BtnBack),

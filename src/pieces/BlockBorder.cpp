@@ -18,20 +18,20 @@ float Margin() {
 
 }  // namespace
 
-BlockBorder::BlockBorder(IGame* game, int blockSize)
-    : Item(game, EDrawPriority::ACTUAL_BLOCK_BORDER, std::string(Textures::Block_ActiveBorder),
+BlockBorder::BlockBorder(IGame* owner, int blockSize)
+    : Item(owner, EDrawPriority::ACTUAL_BLOCK_BORDER, std::string(Textures::Block_ActiveBorder),
            {0.0f, 0.0f}),
       m_blockSize(static_cast<float>(blockSize)),
-      m_blockShadow(game->Create<Button>(EDrawPriority::BLOCK_SHADOW,
-                                         std::string(Textures::Block_Shadow), std::nullopt,
-                                         Vector2{0.0f, 0.0f})) {
-    const BlocksManager* manager = game->BlockManager();
+      m_blockShadow(owner->Create<Button>(EDrawPriority::BLOCK_SHADOW,
+                                          std::string(Textures::Block_Shadow), std::nullopt,
+                                          Vector2{0.0f, 0.0f})) {
+    const BlocksManager* manager = owner->BlockManager();
     if (manager != nullptr && manager->BlockCanBeRotated()) {
         // The clockwise button shows the left-named pictures and sits at the frame's left.
-        m_btnRotateRight = game->Create<Button>(
+        m_btnRotateRight = owner->Create<Button>(
             EDrawPriority::BLOCK_ROTATE_BUTTON, std::string(Textures::Block_RotateLeft_Released),
             std::string(Textures::Block_RotateLeft_Pressed), Vector2{0.0f, 0.0f});
-        m_btnRotateLeft = game->Create<Button>(
+        m_btnRotateLeft = owner->Create<Button>(
             EDrawPriority::BLOCK_ROTATE_BUTTON, std::string(Textures::Block_RotateRight_Released),
             std::string(Textures::Block_RotateRight_Pressed), Vector2{0.0f, 0.0f});
         m_btnRotateRight->SetHide(true);

@@ -25,10 +25,10 @@ Vector2 Margin() {
 
 }  // namespace
 
-Block_my::Block_my(IGame* game, Board* levelBoard, int id, BlockBorder* border,
-                   std::string textureName, Vector2 correctPosOnBoard, BlockRotation rotation,
+Block_my::Block_my(IGame* owner, Board* levelBoard, int id, BlockBorder* border,
+                   std::string textureFile, Vector2 correctPosOnBoard, BlockRotation rotation,
                    int size)
-    : Item(game, EDrawPriority::BLOCK_BGD, std::move(textureName), {0.0f, 0.0f}),
+    : Item(owner, EDrawPriority::BLOCK_BGD, std::move(textureFile), {0.0f, 0.0f}),
       blockSize(size),
       m_id(id),
       m_correctPosOnBoard(correctPosOnBoard),

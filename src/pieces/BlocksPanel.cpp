@@ -27,10 +27,10 @@ constexpr float kDownwardsLimit = 10.0f;
 
 }  // namespace
 
-BlocksPanel::BlocksPanel(IGame* game, std::string textureName, int boardCellCount, int, int)
-    : Item(game, EDrawPriority::BLOCK_PANEL_BGD, std::move(textureName), {0.0f, 0.0f}),
+BlocksPanel::BlocksPanel(IGame* owner, std::string textureFile, int boardCellCount, int, int)
+    : Item(owner, EDrawPriority::BLOCK_PANEL_BGD, std::move(textureFile), {0.0f, 0.0f}),
       m_boardCellCount(boardCellCount),
-      m_rand(game->GetPlatform().random.NewRandom()) {}
+      m_rand(owner->GetPlatform().random.NewRandom()) {}
 
 void BlocksPanel::AddPlacesForBlocks_GameBegining(IGame* owner, int boardCellCount) {
     m_boardCellCount = boardCellCount;

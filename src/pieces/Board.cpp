@@ -11,9 +11,9 @@
 
 namespace pellmark {
 
-Board_PlaceOnBlock::Board_PlaceOnBlock(IGame* game, std::string netTextureName, Vector2 posOnBoard,
+Board_PlaceOnBlock::Board_PlaceOnBlock(IGame* owner, std::string netTextureName, Vector2 posOnBoard,
                                        int blockSize)
-    : Item(game, EDrawPriority::BOARD_NET, std::move(netTextureName), {0.0f, 0.0f}),
+    : Item(owner, EDrawPriority::BOARD_NET, std::move(netTextureName), {0.0f, 0.0f}),
       m_blockSize(blockSize),
       m_posOnBoard(posOnBoard) {}
 
@@ -56,8 +56,8 @@ void Board_PlaceOnBlock::Draw() {
     game->GetPlatform().gui.DrawTexture(Math_my::GetRect(position, TextureSize(), 1.0f), texture);
 }
 
-Board::Board(IGame* game, std::string texture)
-    : Item(game, EDrawPriority::BOARD_BGD, std::move(texture), {0.0f, 0.0f}) {}
+Board::Board(IGame* owner, std::string textureFile)
+    : Item(owner, EDrawPriority::BOARD_BGD, std::move(textureFile), {0.0f, 0.0f}) {}
 
 void Board::Create(IGame* owner, const Level& level, int cellSize) {
     cellsWidthAndHeight = cellSize;

@@ -16,10 +16,10 @@ float Margin() {
 
 }  // namespace
 
-PlaceOnBlocksPanel::PlaceOnBlocksPanel(IGame* game, BlocksPanel* blocksPanel,
-                                       std::string textureName, bool /*blockBegining*/,
+PlaceOnBlocksPanel::PlaceOnBlocksPanel(IGame* owner, BlocksPanel* blocksPanel,
+                                       std::string textureFile, bool /*blockBegining*/,
                                        int blockSize)
-    : Item(game, EDrawPriority::BLOCK_PANEL_PLACE_FOR_BLOCK, std::move(textureName), {0.0f, 0.0f}),
+    : Item(owner, EDrawPriority::BLOCK_PANEL_PLACE_FOR_BLOCK, std::move(textureFile), {0.0f, 0.0f}),
       m_blockSize(blockSize + 2 * Const::PlaceOnBlockPanel_BoardWdth()),
       m_blocksPanel(blocksPanel) {}
 

@@ -8,11 +8,11 @@
 
 namespace pellmark {
 
-PromptDialog::PromptDialog(IGame* game, std::string text)
-    : Item(game, EDrawPriority::YES_NO_WINDOW_BGD, std::string(Textures::PromptPanel_Bgd),
+PromptDialog::PromptDialog(IGame* owner, std::string text)
+    : Item(owner, EDrawPriority::YES_NO_WINDOW_BGD, std::string(Textures::PromptPanel_Bgd),
            {0.0f, 0.0f}),
       m_prompt(std::move(text)),
-      m_text(game->Create<Text>(EDrawPriority::YES_NO_WINDOW_BTN, m_prompt, 24.0f)) {
+      m_text(owner->Create<Text>(EDrawPriority::YES_NO_WINDOW_BTN, m_prompt, 24.0f)) {
     m_text->SetAlignment(TextAnchor::UpperCenter);
 }
 

@@ -133,7 +133,7 @@ protected:
         const RecordingAudioSource& songs = SongsSource();
         return songs.IsPlaying() ? songs.Clip()->Path() : "";
     }
-    std::string PlayingSong(int index) const { return Songs()[index]; }
+    std::string PlayingSong(int index) const { return Songs()[static_cast<size_t>(index)]; }
 
     int StoredSongIndex() const {
         SaveData read;

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, GamePageEdgeTest,
                          ::testing::Values(EdgeCase{"left", {0, 300}}, EdgeCase{"top", {100, 0}},
                                            EdgeCase{"right", {480, 300}},
                                            EdgeCase{"bottom", {100, 800}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST_F(GamePageTest, DragOffTheScreenReleasesWithoutTap) {
     Down(100, 200);

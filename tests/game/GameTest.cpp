@@ -79,7 +79,8 @@ protected:
 
     PromptDialog& Hint() const { return *GameRef().GetPromptDialog(); }
     Game* GameOrNull() const {
-        return fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+        const GamePage* page = fake.engine.FindObject("Game")->GetComponent<GamePage>();
+        return page == nullptr ? nullptr : page->GetGame();
     }
     std::string PositionsFile() const {
         return (fake.dataDir / BlocksPositionInWorld::FileNameFor(0)).string();
@@ -315,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(Visits, LeaveWithoutSavingTest,
                          ::testing::Values(LeaveCase{"untouched", 0, false, false},
                                            LeaveCase{"solved", 0, true, true},
                                            LeaveCase{"not open", 2, true, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
+                         [](const auto& instance) {
+                             std::string name = instance.param.what;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

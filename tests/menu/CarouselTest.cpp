@@ -222,21 +222,21 @@ TEST_P(CarouselFit, FramedPictureStandsBetweenTheTitleAndTheButtons) {
     StartMenu(EWindowName::Levels);
     Frame();
     const CLevelsPanels& strip = Levels().GetLevelsPanel();
-    const float s = c.width / 480.0f;
+    const float s = static_cast<float>(c.width) / 480.0f;
     const Rect& bgd = Levels().BackgroundRect();
     const float titleBottom = bgd.y + 90 * bgd.height / 800;
-    const float buttonsTop = c.height - 200 * s;
+    const float buttonsTop = static_cast<float>(c.height) - 200 * s;
     const Rect picture = strip.Panels()[0]->GetRect();
     const Rect frame = strip.Panels()[0]->FrameRect();
 
     EXPECT_GE(frame.y, titleBottom - 1e-3f) << "the frame covers the title";
     EXPECT_LE(frame.y + frame.height, buttonsTop + 1e-3f) << "the frame covers the buttons";
-    EXPECT_NEAR(picture.x + picture.width / 2, c.width / 2.0f, 1e-3f);
+    EXPECT_NEAR(picture.x + picture.width / 2, static_cast<float>(c.width) / 2.0f, 1e-3f);
     EXPECT_NEAR(picture.width / picture.height, 300.0f / 400.0f, 1e-4f) << "kept its shape";
-    EXPECT_NEAR(strip.Panels()[1]->GetPos().x - picture.x, c.width, 1e-3f);
+    EXPECT_NEAR(strip.Panels()[1]->GetPos().x - picture.x, static_cast<float>(c.width), 1e-3f);
     if (!c.wide) {
-        EXPECT_TRUE(RectNear(
-            picture, {(c.width - 300 * s) / 2, (buttonsTop - 400 * s) / 2, 300 * s, 400 * s}));
+        EXPECT_TRUE(RectNear(picture, {(static_cast<float>(c.width) - 300 * s) / 2,
+                                       (buttonsTop - 400 * s) / 2, 300 * s, 400 * s}));
     }
     // Drawn, and tapped, where it stands.
     EXPECT_TRUE(RectNear(Clickable("picture"), picture));
@@ -256,10 +256,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, CarouselFit,
                                            FitScreen{768, 1024, "zelmo.kestrin", true},
                                            FitScreen{600, 800, "zelmo.moravel2", true},
                                            FitScreen{480, 640, "zelmo.ormund", true}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height) + "_" +
-                                    std::string(info.param.appId).substr(6);
+                         [](const auto& instance) {
+                             return std::to_string(instance.param.width) + "x" +
+                                    std::to_string(instance.param.height) + "_" +
+                                    std::string(instance.param.appId).substr(6);
                          });
 
 // The carousel on screens of every size: the flick area and the tap guard must hold over the whole
@@ -274,7 +274,7 @@ protected:
     }
     int Centred() { return State()["levels"]["carousel"]; }
     void Settle() { Frames(300); }
-    float S() const { return GetParam().width / 480.0f; }
+    float S() const { return static_cast<float>(GetParam().width) / 480.0f; }
     Rect m_picture;
 };
 
@@ -308,8 +308,8 @@ TEST_P(CarouselOnScreen, AtThePicturesFootATapStartsTheLevelButAShortDragDoesNot
 TEST_P(CarouselOnScreen, OnlyMovementAboveTheScaledLimitFlicks) {
     const float x = m_picture.x + m_picture.width;
     const float below = 600 * S() + 2;
-    const float buttonsTop = GetParam().height - 200 * S();
-    const float buttonsBottom = GetParam().height - 150 * S() + kLevelBtn * S();
+    const float buttonsTop = static_cast<float>(GetParam().height) - 200 * S();
+    const float buttonsBottom = static_cast<float>(GetParam().height) - 150 * S() + kLevelBtn * S();
     // At 480 × 800 the limit is the level buttons' top edge, where a slide presses buttons.
     if (below < buttonsTop - 10 || below > buttonsBottom + 10) {
         Drag({x, below}, -50.0f, 6);

@@ -12,7 +12,9 @@ namespace {
 class LevelsWindow : public MenuFixture {
 protected:
     const CLevelBtns& Buttons() { return Levels().GetLevelsBtns(); }
-    const CLevelBtns::CLevelBtn& Button(int id) { return *Buttons().Buttons().at(id); }
+    const CLevelBtns::CLevelBtn& Button(int id) {
+        return *Buttons().Buttons().at(static_cast<size_t>(id));
+    }
     std::vector<int> Enlarged() {
         std::vector<int> ids;
         for (const auto& btn : Buttons().Buttons()) {
@@ -33,8 +35,8 @@ TEST_F(LevelsWindow, FifteenLevelsLieInTwoCentredRowsOfSevenAndEight) {
     const float step = kLevelBtn - 1;  // neighbours overlap by a pixel
     for (int id = 0; id < 15; ++id) {
         const bool first = id < 7;
-        const float x =
-            first ? (480 - step * 7) * 0.5f + step * id : (480 - step * 8) * 0.5f + step * (id - 7);
+        const float x = first ? (480 - step * 7) * 0.5f + step * static_cast<float>(id)
+                              : (480 - step * 8) * 0.5f + step * static_cast<float>(id - 7);
         EXPECT_EQ(Button(id).RectOrg(), (Rect{x, first ? 600.0f : 650.0f, 44, 44})) << id;
     }
     Frame();
@@ -100,7 +102,7 @@ protected:
 TEST_P(LevelButtonLabels, NumbersGrowWithTheButtons) {
     StartMenu(EWindowName::Levels);
     Frame();
-    const float s = GetParam().width / 480.0f;
+    const float s = static_cast<float>(GetParam().width) / 480.0f;
     const auto labels = fake.DrawnLabels();
     const auto& buttons = Levels().GetLevelsBtns().Buttons();
     ASSERT_GE(labels.size(), 11u);
@@ -112,7 +114,7 @@ TEST_P(LevelButtonLabels, NumbersGrowWithTheButtons) {
     };
     for (const Case c : {Case{0, 0, 25, 0}, Case{1, 1, 17, 2}, Case{9, 9, 17, 1}}) {
         SCOPED_TRACE(labels[c.draw].text);
-        const Rect& button = buttons[c.id]->GetRect();
+        const Rect& button = buttons[static_cast<size_t>(c.id)]->GetRect();
         const float designButton = c.id == 0 ? 1.3f * kLevelBtn : kLevelBtn;
         // Whole pixels: within the half pixel that rounding takes.
         EXPECT_NEAR(labels[c.draw].style.fontSize, c.designSize / designButton * button.height,
@@ -138,7 +140,9 @@ TEST_F(LevelsWindow, ButtonPicturesFollowTheSavedStates) {
     for (int id = 0; id < 6; ++id) {
         EXPECT_EQ(Button(id).IsResolved(), expected[id].resolved) << id;
         EXPECT_EQ(Button(id).IsUnactive(), expected[id].unactive) << id;
-        EXPECT_EQ(State()["levels"]["buttons"][id]["unactive"], expected[id].unactive) << id;
+        EXPECT_EQ(State()["levels"]["buttons"][static_cast<size_t>(id)]["unactive"],
+                  expected[id].unactive)
+            << id;
     }
     EXPECT_EQ(State()["levels"]["buttons"][5]["state"], "LOCKED_BUT_WITH_INFORMATION");
     const auto drawn = fake.DrawnTextures();

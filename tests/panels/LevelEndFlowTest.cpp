@@ -39,7 +39,7 @@ protected:
         for (int moves = 0; moves < 8 && !GameRef().IsLevelResolved(); ++moves) {
             for (const Block_my* piece : Pieces().Blocks()) {
                 const float x = CentreOf(*piece).x;
-                if (!piece->IsOnBoard() && x > 0 && x < ScreenSize::Width()) {
+                if (!piece->IsOnBoard() && x > 0 && x < static_cast<float>(ScreenSize::Width())) {
                     // Small steps, so that the tray sees the lift before the finger leaves it.
                     Drag(CentreOf(*piece), CellCentre(piece->GetCorrectPosOnBoard()), 12);
                     Settle();

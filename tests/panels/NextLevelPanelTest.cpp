@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One long frame ends the wait and the fade at once.
         FadeCase{"LongFrame", {{700, 1, false}, {16, 1, false}}},
         FadeCase{"Clamped", {{301, 301 / 600.0f, false}, {500, 1, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(NextLevelPanelTest, HiddenPanelNeitherWaitsNorFades) {
     StartGame(0);
@@ -186,10 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DeveloperPageCase{"zelmo.moravel2", 2, MyTouchEventType::RELEASED, false},
                       DeveloperPageCase{"zelmo.larvok", 5, MyTouchEventType::DRAG, false},
                       DeveloperPageCase{"zelmo.ormund", 2, MyTouchEventType::RELEASED, false}),
-    [](const auto& info) {
-        std::string app = info.param.appId;
-        return app.substr(app.find('.') + 1) + "_level" + std::to_string(info.param.resolvedLevel) +
-               "_" + ToString(info.param.type);
+    [](const auto& instance) {
+        std::string app = instance.param.appId;
+        return app.substr(app.find('.') + 1) + "_level" +
+               std::to_string(instance.param.resolvedLevel) + "_" + ToString(instance.param.type);
     });
 
 TEST_F(NextLevelPanelTest, FinishPanelIgnoresTheNextLevelButtonsPlace) {

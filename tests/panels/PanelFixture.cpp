@@ -53,7 +53,8 @@ void PanelFixture::StartGame(int levelId, const std::string& appId) {
     fake.app.appId = appId;
     GamePage::selectedLevelId = levelId;
     fake.engine.Start(kGameSceneName);
-    game = fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+    const GamePage* page = fake.engine.FindObject("Game")->GetComponent<GamePage>();
+    game = page == nullptr ? nullptr : page->GetGame();
     ASSERT_NE(game, nullptr) << "the game scene did not start";
 }
 

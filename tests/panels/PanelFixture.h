@@ -40,7 +40,9 @@ protected:
     Panel* MakePanel(Args&&... args) {
         const size_t first = game->ItemsList().size();
         Panel* panel = game->Create<Panel>(std::forward<Args>(args)...);
-        const std::vector<Item*> made(game->ItemsList().begin() + first, game->ItemsList().end());
+        const std::vector<Item*> made(
+            game->ItemsList().begin() + static_cast<std::ptrdiff_t>(first),
+            game->ItemsList().end());
         for (Item* item : made) {
             item->LoadContent();
         }

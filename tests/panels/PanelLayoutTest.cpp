@@ -40,9 +40,11 @@ TEST_P(PanelLayoutTest, NextLevelPanelRowsBelowTheBoard) {
     const float s = c.scale;
 
     EXPECT_EQ(panel->Position(), (Vector2{0, c.top}));
-    EXPECT_EQ(panel->TextureSize(), (Vector2{static_cast<float>(c.width), c.height - c.top}));
+    EXPECT_EQ(panel->TextureSize(),
+              (Vector2{static_cast<float>(c.width), static_cast<float>(c.height) - c.top}));
     // Before it is shown, the back button waits centred, 256 pixels into the panel.
-    EXPECT_EQ(panel->BackButton().Position(), (Vector2{(c.width - c.backWidth) / 2, c.top + 256}));
+    EXPECT_EQ(panel->BackButton().Position(),
+              (Vector2{(static_cast<float>(c.width) - c.backWidth) / 2, c.top + 256}));
 
     panel->Show(true);
     EXPECT_EQ(panel->NextLevelButton().Position(), (Vector2{208 * s, c.buttonsTop}));
@@ -65,7 +67,8 @@ TEST_P(PanelLayoutTest, FinishPanelCentresTheBackButtonOnTheButtonsRow) {
     EXPECT_TRUE(panel->NextLevelButton().Hide());
     EXPECT_TRUE(panel->NextLevelPreview().Hide());
     EXPECT_FALSE(panel->BackButton().Hide());
-    EXPECT_EQ(panel->BackButton().Position(), (Vector2{(c.width - c.backWidth) / 2, c.buttonsTop}));
+    EXPECT_EQ(panel->BackButton().Position(),
+              (Vector2{(static_cast<float>(c.width) - c.backWidth) / 2, c.buttonsTop}));
     EXPECT_EQ(panel->AuthorText().Position(), (Vector2{0, c.textTop - 15 * c.scale}));
 }
 
@@ -77,7 +80,8 @@ TEST_P(PanelLayoutTest, RateAppPanelPutsItsRequestAtTheTopAndButtonsOnTheRow) {
     const float s = c.scale;
 
     EXPECT_EQ(panel->Position(), (Vector2{0, c.top}));
-    EXPECT_EQ(panel->TextureSize(), (Vector2{static_cast<float>(c.width), c.height - c.top}));
+    EXPECT_EQ(panel->TextureSize(),
+              (Vector2{static_cast<float>(c.width), static_cast<float>(c.height) - c.top}));
     EXPECT_EQ(panel->TextPicture().Position(), (Vector2{0, c.top}));
     EXPECT_EQ(panel->RateNowButton().Position(), (Vector2{208 * s, c.buttonsTop}));
     EXPECT_EQ(panel->MaybeLaterButton().Position(), (Vector2{35 * s, c.buttonsTop}));
@@ -92,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{720, 1280, 4, 181, 724, 807, 1057, 1.5f, 241},
         // Area 835 high: 0.6 of it is a whole 501.
         LayoutCase{1080, 1920, 5, 217, 1085, 1210, 1586, 2.25f, 361}),
-    [](const auto& info) {
-        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    [](const auto& instance) {
+        return std::to_string(instance.param.width) + "x" + std::to_string(instance.param.height);
     });
 
 struct FitCase {
@@ -152,7 +156,8 @@ TEST_P(PanelFitTest, ButtonsEndOnScreenAndTheRequestStaysClearOfThem) {
     EXPECT_LE(request.y + request.height, rate->MaybeLaterButton().Position().y)
         << "the request's last line runs under its buttons";
     // Within the pixel that the drawn size rounds up by.
-    EXPECT_NEAR(request.x + request.width / 2, c.width / 2.0f, 0.51f) << "centred";
+    EXPECT_NEAR(request.x + request.width / 2, static_cast<float>(c.width) / 2.0f, 0.51f)
+        << "centred";
     EXPECT_LT(Drawn(next->BackButton()).x + Drawn(next->BackButton()).width,
               next->NextLevelButton().Position().x);
     // The next level's picture lies on its button.
@@ -172,9 +177,10 @@ TEST_P(PanelFitTest, ButtonsEndOnScreenAndTheRequestStaysClearOfThem) {
         // Nothing moves or shrinks where the design fits.
         EXPECT_EQ(next->NextLevelButton().TextureSize(), designed);
         EXPECT_EQ(next->NextLevelButton().Position().x, 208 * s);
-        EXPECT_EQ(request,
-                  (Rect{0, board->cellsCount_Y * static_cast<float>(board->cellsWidthAndHeight),
-                        Item::ScaledLength(480), Item::ScaledLength(185)}));
+        EXPECT_EQ(request, (Rect{0,
+                                 static_cast<float>(board->cellsCount_Y) *
+                                     static_cast<float>(board->cellsWidthAndHeight),
+                                 Item::ScaledLength(480), Item::ScaledLength(185)}));
     }
 }
 
@@ -185,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, PanelFitTest,
                                            FitCase{1440, 2560, 6, false},
                                            FitCase{768, 1024, 3, true}, FitCase{768, 1024, 8, true},
                                            FitCase{600, 800, 4, true}, FitCase{480, 640, 5, true}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height) + "_board" +
-                                    std::to_string(info.param.boardSize);
+                         [](const auto& instance) {
+                             return std::to_string(instance.param.width) + "x" +
+                                    std::to_string(instance.param.height) + "_board" +
+                                    std::to_string(instance.param.boardSize);
                          });
 
 }  // namespace

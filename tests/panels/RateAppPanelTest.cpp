@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"zelmo.ormund",
                  settings::Variants[AppIdentifier::TableIndex(AppIdentifier::AppId::Ormund)]
                      .storePageUrl}),
-    [](const auto& info) {
-        const std::string app = info.param.appId;
+    [](const auto& instance) {
+        const std::string app = instance.param.appId;
         return app.substr(app.find('.') + 1);
     });
 

@@ -29,7 +29,8 @@ protected:
         Frame();
         const Vector2 start = piece.Position();
         for (int k = 1; k <= steps; ++k) {
-            const Vector2 finger = from + (to - from) * (static_cast<float>(k) / steps);
+            const Vector2 finger =
+                from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps));
             MoveTo(finger);
             if (k > 1) {
                 const Vector2 expected = start + (finger - from);

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Links, WriteAtomicallyTest,
                                            PlantedLink{"temporaryDangling", true, false},
                                            PlantedLink{"fileToAFile", false, true},
                                            PlantedLink{"fileDangling", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(FilesTest, ASaveFoldersReaderSeesALinkAsALinkAndReadsNothingThroughIt) {
     TempDir root;

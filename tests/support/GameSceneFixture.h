@@ -22,7 +22,8 @@ protected:
             s.AddObject("Game").AddComponent<GamePage>(p);
         });
         fake.engine.Start("GameScene");
-        game = fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+        const GamePage* page = fake.engine.FindObject("Game")->GetComponent<GamePage>();
+        game = page == nullptr ? nullptr : page->GetGame();
     }
 
     // Runs one frame of the scene: items updated, then drawn.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "audio/SoundManager.h"
 #include "data/XML_Manager.h"
@@ -132,7 +133,12 @@ Block_my& LevelFixture::PieceInSlot(int index) const {
 }
 
 Game& LevelFixture::GameRef() const {
-    return *fake.engine.FindObject("Game")->GetComponent<GamePage>()->GetGame();
+    const SceneObject* object = fake.engine.FindObject("Game");
+    const GamePage* page = object == nullptr ? nullptr : object->GetComponent<GamePage>();
+    if (page == nullptr || page->GetGame() == nullptr) {
+        throw std::logic_error("no game scene is running");
+    }
+    return *page->GetGame();
 }
 
 BlocksManager& LevelFixture::Pieces() const {

@@ -77,7 +77,7 @@ TEST(CatalogueFile, LevelsGrowAndTeachAsTheyGo) {
     EXPECT_LE(turning, 8);
     // Hints where something new is met: how to play, and how to turn pieces.
     EXPECT_FALSE(levels[0].prompt.empty());
-    EXPECT_FALSE(levels[firstTurning].prompt.empty());
+    EXPECT_FALSE(levels[static_cast<size_t>(firstTurning)].prompt.empty());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool SameBits(const Canvas& a, const Canvas& b) {
 TEST(ColumnCurve, AFillThroughItMatchesTheCurveAskedAtEveryPixel) {
     // Units of the picture sets, and of a painting whose side is not a multiple of 480.
     for (const int side : {120, 180, 270, 360, 1078 / 4}) {
-        const float unit = side / 120.0f;
+        const float unit = static_cast<float>(side) / 120.0f;
         Canvas direct(side, side, assetgen::kBlack);
         Canvas kept(side, side, assetgen::kBlack);
         Painter pd(direct, unit);

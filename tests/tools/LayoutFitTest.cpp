@@ -15,7 +15,7 @@ namespace {
 
 struct Screen {
     int w, h;
-    float S() const { return w / 480.0f; }
+    float S() const { return static_cast<float>(w) / 480.0f; }
 };
 
 void PrintTo(const Screen& s, std::ostream* os) {
@@ -28,14 +28,18 @@ protected:
     float Width(const std::string& key) const { return ItemSize(Picture(key).Width(), s.S()); }
     float Height(const std::string& key) const { return ItemSize(Picture(key).Height(), s.S()); }
     // Menu buttons and pictures are scaled without the game scene's rounding.
-    float MenuWidth(const std::string& key) const { return Picture(key).Width() * s.S(); }
-    float MenuHeight(const std::string& key) const { return Picture(key).Height() * s.S(); }
+    float MenuWidth(const std::string& key) const {
+        return static_cast<float>(Picture(key).Width()) * s.S();
+    }
+    float MenuHeight(const std::string& key) const {
+        return static_cast<float>(Picture(key).Height()) * s.S();
+    }
 };
 
 TEST_P(LayoutFit, TrayFrameAndSlotsHoldEveryBoardSize) {
     const float trayX = 170 * s.S();
     const float trayH = Height(Textures::BlocksPanel_bgd);
-    const float trayY = s.h * 0.93f - trayH;
+    const float trayY = static_cast<float>(s.h) * 0.93f - trayH;
     EXPECT_GE(trayX + Width(Textures::BlocksPanel_bgd), s.w) << "the tray stops short of the edge";
     // The frame covers the slots that scroll past the tray's left end.
     const float frameW = Width(Textures::BlocksPanel_PreviewBgd);
@@ -73,8 +77,8 @@ TEST_P(LayoutFit, RotateButtonsAreAsTallAsTheSelectionFrame) {
     }
     // Beside the smallest frame (8 × 8) a button is still wide enough to hit with a finger.
     const int block = BlockSize(s.w, s.h, 8);
-    const float scale =
-        (block + 2 * static_cast<int>(s.S() * 3)) / Width(Textures::Block_ActiveBorder);
+    const float scale = static_cast<float>(block + 2 * static_cast<int>(s.S() * 3)) /
+                        Width(Textures::Block_ActiveBorder);
     EXPECT_GE(Width(Textures::Block_RotateLeft_Released) * scale, 28 * s.S());
 }
 
@@ -84,7 +88,8 @@ TEST_P(LayoutFit, RotateButtonsAreAsTallAsTheSelectionFrame) {
 TEST_P(LayoutFit, HintTextSitsInsideTheDialog) {
     assetgen::TextPainter text(DEJAVU_FONT, DEJAVU_FONT);
     const float w = Width(Textures::PromptPanel_Bgd), h = Height(Textures::PromptPanel_Bgd);
-    const float x = (s.w - w) * 0.5f, y = (s.h - h) * 0.5f - 80 * s.S();
+    const float x = (static_cast<float>(s.w) - w) * 0.5f,
+                y = (static_cast<float>(s.h) - h) * 0.5f - 80 * s.S();
     const float margin = 10 * s.S();
     const assetgen::TextStyle style{static_cast<int>(s.S() * 24)};
     const float skip = static_cast<float>(text.LineSkip(style));
@@ -94,7 +99,7 @@ TEST_P(LayoutFit, HintTextSitsInsideTheDialog) {
             continue;
         }
         ++hints;
-        const float centre = x - 60 * s.S() + s.w / 2.0f;
+        const float centre = x - 60 * s.S() + static_cast<float>(s.w) / 2.0f;
         float top = y - 45 * s.S();
         std::string line;
         std::string prompt = level.prompt + "\\n";
@@ -123,8 +128,8 @@ TEST_P(LayoutFit, LevelEndPanelsFitBelowEveryBoard) {
     for (const auto& level : ShippedLevels()) {
         const int block = BlockSize(s.w, s.h, level.boardSize);
         const float top = static_cast<float>(level.boardSize * block);
-        const float area = s.h - top;
-        const float buttonsTop = std::trunc(top) + std::trunc(area * 0.6);
+        const float area = static_cast<float>(s.h) - top;
+        const float buttonsTop = static_cast<float>(std::trunc(top) + std::trunc(area * 0.6));
         EXPECT_GE(Width(Textures::NextLevel_Bgd), s.w);
         EXPECT_GE(Height(Textures::NextLevel_Bgd), area) << "the panel leaves the tray showing";
         EXPECT_LE(Height(Textures::RateTheApp_Bgd), buttonsTop - top)
@@ -146,12 +151,15 @@ TEST_P(LayoutFit, LevelEndPanelsFitBelowEveryBoard) {
 
 TEST_P(LayoutFit, MainMenuButtonsStackWithoutOverlap) {
     const std::string base = "Menu/MainWindow/";
-    EXPECT_LT(s.h * 0.65f + MenuHeight(base + "play_wcisniety"), s.h * 0.65f + 80 * s.S());
-    EXPECT_LE(s.h * 0.65f + 80 * s.S() + MenuHeight(base + "checkOther_wcisniety"), s.h);
+    EXPECT_LT(static_cast<float>(s.h) * 0.65f + MenuHeight(base + "play_wcisniety"),
+              static_cast<float>(s.h) * 0.65f + 80 * s.S());
+    EXPECT_LE(
+        static_cast<float>(s.h) * 0.65f + 80 * s.S() + MenuHeight(base + "checkOther_wcisniety"),
+        static_cast<float>(s.h));
     EXPECT_LE(MenuWidth(base + "play_wcisniety"), s.w);
     const float switches = MenuWidth(base + "przycisk_wylaczonego_dzwieku_puszczony") +
                            MenuWidth(base + "przycisk_wylaczonego_muzyki_puszczony");
-    EXPECT_LE(switches, s.w / 3.0f);
+    EXPECT_LE(switches, static_cast<float>(s.w) / 3.0f);
 }
 
 TEST_P(LayoutFit, LevelButtonsFitTwoRowsAndStayTappable) {
@@ -162,22 +170,24 @@ TEST_P(LayoutFit, LevelButtonsFitTwoRowsAndStayTappable) {
     const float step = bw - 1;
     // The selected button is drawn 1.3 times as large about its own corner.
     const float grow = 0.15f * bw;
-    EXPECT_GE((s.w - step * row) * 0.5f - grow, 0.0f) << "a row runs off the screen";
+    EXPECT_GE((static_cast<float>(s.w) - step * static_cast<float>(row)) * 0.5f - grow, 0.0f)
+        << "a row runs off the screen";
     EXPECT_LE(bh, 50 * s.S()) << "the two rows overlap";
     EXPECT_GE(std::min(bw, bh), 40 * s.S()) << "too small to tap";
-    EXPECT_LE(s.h - 150 * s.S() + bh, s.h);
+    EXPECT_LE(static_cast<float>(s.h) - 150 * s.S() + bh, static_cast<float>(s.h));
 }
 
 TEST_P(LayoutFit, CarouselPictureAndFrameStayAboveTheLevelButtons) {
     const std::string dir = "Menu/LevelsPage/LevelsPictures/";
     const float w = MenuWidth(dir + "mask_loading"), h = MenuHeight(dir + "mask_loading");
-    const float x = (s.w - w) * 0.5f, y = (s.h - 200 * s.S() - h) * 0.5f;
+    const float x = (static_cast<float>(s.w) - w) * 0.5f,
+                y = (static_cast<float>(s.h) - 200 * s.S() - h) * 0.5f;
     // The frame's offset and growth differ between the first app variant and the others.
     for (auto [dx, dy, grow] : {std::tuple{-40.f, -25.f, 65.f}, std::tuple{-22.f, -3.f, 30.f}}) {
         EXPECT_GE(x + dx * s.S(), 0.0f);
         EXPECT_LE(x + dx * s.S() + w + grow * s.S(), s.w);
         EXPECT_GE(y + dy * s.S(), 90 * s.S()) << "the frame covers the window's title";
-        EXPECT_LE(y + dy * s.S() + h + grow * s.S(), s.h - 200 * s.S());
+        EXPECT_LE(y + dy * s.S() + h + grow * s.S(), static_cast<float>(s.h) - 200 * s.S());
     }
     for (size_t i = 0; i < ShippedLevels().size(); ++i) {
         for (const char* state : {"_stucked", "_resolved"}) {
@@ -199,7 +209,7 @@ TEST_P(LayoutFit, OtherGamesPicturesLeaveRoomForTheButton) {
     }
     EXPECT_LT(w + 50, s.w) << "the neighbours cannot show at the sides";
     const float bh = MenuHeight("OtherGames/BtnGetNow_puszczony");
-    const float buttonTop = 70 + h - bh * 0.5f + (s.h - 70 - h) * 0.5f;
+    const float buttonTop = 70 + h - bh * 0.5f + (static_cast<float>(s.h - 70) - h) * 0.5f;
     EXPECT_GT(buttonTop, 70 + h);
     EXPECT_LE(buttonTop + bh, s.h);
 }

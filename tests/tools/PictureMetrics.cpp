@@ -10,7 +10,7 @@ Glance::Glance(const assetgen::Canvas& picture) {
     for (int y = 0; y < kGrid; ++y) {
         for (int x = 0; x < kGrid; ++x) {
             const assetgen::Color c = small.Get(x, y);
-            float* cell = &m_cells[(y * kGrid + x) * 3];
+            float* cell = &m_cells[static_cast<std::size_t>((y * kGrid + x) * 3)];
             // Transparent parts count as black, which is how they look over a dark screen.
             cell[0] = c.r * c.a;
             cell[1] = c.g * c.a;
@@ -23,8 +23,9 @@ float Glance::Spread() const {
     constexpr int n = kGrid * kGrid;
     float sum = 0.0f, sum2 = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const float l =
-            0.299f * m_cells[i * 3] + 0.587f * m_cells[i * 3 + 1] + 0.114f * m_cells[i * 3 + 2];
+        const float l = 0.299f * m_cells[static_cast<std::size_t>(i * 3)] +
+                        0.587f * m_cells[static_cast<std::size_t>(i * 3 + 1)] +
+                        0.114f * m_cells[static_cast<std::size_t>(i * 3 + 2)];
         sum += l;
         sum2 += l * l;
     }
@@ -37,7 +38,7 @@ float Glance::DifferenceTo(const Glance& other) const {
     for (size_t i = 0; i < m_cells.size(); ++i) {
         sum += std::abs(m_cells[i] - other.m_cells[i]);
     }
-    return sum / m_cells.size();
+    return sum / static_cast<float>(m_cells.size());
 }
 
 Glance Glance::Turned(int quarterTurns) const {
@@ -50,7 +51,8 @@ Glance Glance::Turned(int quarterTurns) const {
                 // Clockwise: the cell at (x, y) moves to (n - 1 - y, x).
                 const int tx = kGrid - 1 - y, ty = x;
                 for (int c = 0; c < 3; ++c) {
-                    step.m_cells[(ty * kGrid + tx) * 3 + c] = out.m_cells[(y * kGrid + x) * 3 + c];
+                    step.m_cells[static_cast<std::size_t>((ty * kGrid + tx) * 3 + c)] =
+                        out.m_cells[static_cast<std::size_t>((y * kGrid + x) * 3 + c)];
                 }
             }
         }
@@ -60,12 +62,12 @@ Glance Glance::Turned(int quarterTurns) const {
 }
 
 Palette::Palette(const assetgen::Canvas& picture) {
-    const float n = static_cast<float>(picture.Width()) * picture.Height();
+    const float n = static_cast<float>(picture.Width()) * static_cast<float>(picture.Height());
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const assetgen::Color c = picture.Get(x, y);
             auto box = [](float v) { return std::min(3, static_cast<int>(v * 4)); };
-            m_share[box(c.r) * 16 + box(c.g) * 4 + box(c.b)] += 1.0f / n;
+            m_share[static_cast<std::size_t>(box(c.r) * 16 + box(c.g) * 4 + box(c.b))] += 1.0f / n;
         }
     }
 }

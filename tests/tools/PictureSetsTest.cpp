@@ -57,8 +57,8 @@ TEST_P(PictureSets, ManifestNamesEveryPictureOfTheFolderWithItsOneXSize) {
         // piece's side.
         for (const auto& [pixels, at1x] :
              {std::pair{dense.Width(), oneX.Width()}, std::pair{dense.Height(), oneX.Height()}}) {
-            EXPECT_GE(pixels, std::floor(set.density * at1x) - 1) << key;
-            EXPECT_LE(pixels, std::ceil(set.density * (at1x + 1))) << key;
+            EXPECT_GE(pixels, std::floor(set.density * static_cast<float>(at1x)) - 1) << key;
+            EXPECT_LE(pixels, std::ceil(set.density * static_cast<float>(at1x + 1))) << key;
         }
     }
     EXPECT_EQ(files, listed);
@@ -90,7 +90,7 @@ TEST_P(PictureSets, PaintingsAreDrawnAtTheDensityNotEnlarged) {
             difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
         }
     }
-    EXPECT_GT(difference / (3.0f * dense.Width() * dense.Height()), 0.005f);
+    EXPECT_GT(difference / (3.0f * static_cast<float>(dense.Width() * dense.Height())), 0.005f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PictureSets,

@@ -35,7 +35,9 @@ struct Set {
     float Resampling() const { return density == 1.0f ? 0.0f : 0.0005f; }
     // A piece's side in pixels: the whole pixels of 480 / n at 1×, rounded at other densities.
     int PieceSide(int n) const {
-        return density == 1.0f ? 480 / n : static_cast<int>(std::lround(density * 480 / n));
+        return density == 1.0f
+                   ? 480 / n
+                   : static_cast<int>(std::lround(density * 480 / static_cast<float>(n)));
     }
 };
 
@@ -45,7 +47,7 @@ void PrintTo(const Set& set, std::ostream* os) {
 
 std::vector<Glance> PiecesOf(const Set& set, int level) {
     std::vector<Glance> pieces;
-    const int n = ShippedLevels()[level].boardSize;
+    const int n = ShippedLevels()[static_cast<std::size_t>(level)].boardSize;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             pieces.emplace_back(Picture(set.Key(PieceKey(level, i, j))));
@@ -85,7 +87,8 @@ TEST(Pieces, HitBoxIsTheDrawnSquare) {
     for (const auto& level : ShippedLevels()) {
         const int n = level.boardSize;
         for (const Screen& s : exact) {
-            EXPECT_EQ(ItemSize(480 / n, s.width / 480.0f), BlockSize(s.width, s.height, n))
+            EXPECT_EQ(ItemSize(480 / n, static_cast<float>(s.width) / 480.0f),
+                      BlockSize(s.width, s.height, n))
                 << n << "x" << n << " on " << s.width << "x" << s.height;
         }
         // 1080 / 7 is not a whole number of design pixels; one pixel is the least it can miss by.

@@ -12,8 +12,9 @@ namespace pellmark::test {
 namespace {
 
 std::uint32_t U32(const std::string& b, size_t at) {
-    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8 |
-           static_cast<std::uint8_t>(b[at + 2]) << 16 |
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at]) |
+                                      static_cast<std::uint8_t>(b[at + 1]) << 8 |
+                                      static_cast<std::uint8_t>(b[at + 2]) << 16) |
            static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
 }
 
@@ -28,7 +29,7 @@ double OggSeconds(const std::string& bytes) {
     const double rate = U32(bytes, ident + 12);
     const std::uint64_t granule =
         U32(bytes, last + 6) | static_cast<std::uint64_t>(U32(bytes, last + 10)) << 32;
-    return granule / rate;
+    return static_cast<double>(granule) / rate;
 }
 
 TEST(SoundFiles, EffectsAreShortPcm) {

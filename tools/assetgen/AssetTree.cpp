@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -89,7 +90,7 @@ void AssetTree::Png(const std::string& key, const Canvas& picture) {
         }
     }
     const int channels = opaque ? 3 : 4;
-    const size_t pitch = static_cast<size_t>(picture.Width()) * channels;
+    const size_t pitch = static_cast<size_t>(picture.Width()) * static_cast<std::size_t>(channels);
     std::vector<std::uint8_t> bytes(pitch * static_cast<size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) {
         std::uint8_t* row = bytes.data() + static_cast<size_t>(y) * pitch;
@@ -197,8 +198,9 @@ void AssetTree::Ogg(const std::string& key, const std::vector<float>& interleave
     ogg_page og;
     ogg_packet op;
     auto takePage = [&]() {
-        bytes.append(reinterpret_cast<const char*>(og.header), og.header_len);
-        bytes.append(reinterpret_cast<const char*>(og.body), og.body_len);
+        bytes.append(reinterpret_cast<const char*>(og.header),
+                     static_cast<std::size_t>(og.header_len));
+        bytes.append(reinterpret_cast<const char*>(og.body), static_cast<std::size_t>(og.body_len));
     };
     {
         ogg_packet header, comments, codebooks;
@@ -261,8 +263,9 @@ void AssetTree::CopyFile(const std::string& fileName, const fs::path& from) {
     if (!in) {
         throw std::runtime_error("cannot read " + from.string());
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    WriteAll(Prepare(fileName), bytes);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    WriteAll(Prepare(fileName), bytes.str());
 }
 
 void AssetTree::Text(const std::string& fileName, const std::string& contents) {

@@ -29,13 +29,13 @@ Color Hsv(float h, float s, float v, float a) {
 
 Canvas::Canvas(int width, int height, Color fill)
     : m_w(width), m_h(height), m_designW(width), m_designH(height) {
-    m_px.assign(static_cast<size_t>(width) * height,
+    m_px.assign(static_cast<size_t>(width) * static_cast<std::size_t>(height),
                 Px{fill.r * fill.a, fill.g * fill.a, fill.b * fill.a, fill.a});
 }
 
 Canvas::Canvas(int width, int height, Color fill, float density)
-    : Canvas(static_cast<int>(std::lround(width * density)),
-             static_cast<int>(std::lround(height * density)), fill) {
+    : Canvas(static_cast<int>(std::lround(static_cast<float>(width) * density)),
+             static_cast<int>(std::lround(static_cast<float>(height) * density)), fill) {
     m_density = density;
     m_designW = width;
     m_designH = height;
@@ -43,8 +43,8 @@ Canvas::Canvas(int width, int height, Color fill, float density)
 
 Canvas Canvas::AtDensity(Canvas pixels, float density) {
     pixels.m_density = density;
-    pixels.m_designW = static_cast<int>(std::lround(pixels.m_w / density));
-    pixels.m_designH = static_cast<int>(std::lround(pixels.m_h / density));
+    pixels.m_designW = static_cast<int>(std::lround(static_cast<float>(pixels.m_w) / density));
+    pixels.m_designH = static_cast<int>(std::lround(static_cast<float>(pixels.m_h) / density));
     return pixels;
 }
 
@@ -114,17 +114,18 @@ struct Span {
 };
 
 std::vector<Span> Spans(int n, int m) {
-    std::vector<Span> spans(m);
+    std::vector<Span> spans(static_cast<std::size_t>(m));
     const double ratio = static_cast<double>(n) / m;
     for (int i = 0; i < m; ++i) {
         const double lo = i * ratio, hi = (i + 1) * ratio;
         const int first = static_cast<int>(std::floor(lo));
         const int last = std::min(n - 1, static_cast<int>(std::ceil(hi)) - 1);
-        spans[i].first = first;
+        spans[static_cast<std::size_t>(i)].first = first;
         for (int s = first; s <= last; ++s) {
             const double a = std::max(lo, static_cast<double>(s));
             const double b = std::min(hi, static_cast<double>(s + 1));
-            spans[i].weights.push_back(static_cast<float>((b - a) / ratio));
+            spans[static_cast<std::size_t>(i)].weights.push_back(
+                static_cast<float>((b - a) / ratio));
         }
     }
     return spans;
@@ -140,7 +141,7 @@ Canvas Canvas::Resized(int w, int h) const {
     for (int y = 0; y < m_h; ++y) {
         for (int x = 0; x < w; ++x) {
             Px acc;
-            const Span& s = xs[x];
+            const Span& s = xs[static_cast<std::size_t>(x)];
             for (size_t k = 0; k < s.weights.size(); ++k) {
                 const Px& p = At(s.first + static_cast<int>(k), y);
                 acc.r += p.r * s.weights[k];
@@ -153,7 +154,7 @@ Canvas Canvas::Resized(int w, int h) const {
     }
     Canvas out(w, h);
     for (int y = 0; y < h; ++y) {
-        const Span& s = ys[y];
+        const Span& s = ys[static_cast<std::size_t>(y)];
         for (int x = 0; x < w; ++x) {
             Px acc;
             for (size_t k = 0; k < s.weights.size(); ++k) {

@@ -29,8 +29,14 @@ public:
     // The size in design pixels: the size this picture has at 1×.
     int DesignWidth() const { return m_designW; }
     int DesignHeight() const { return m_designH; }
-    Px& At(int x, int y) { return m_px[static_cast<size_t>(y) * m_w + x]; }
-    const Px& At(int x, int y) const { return m_px[static_cast<size_t>(y) * m_w + x]; }
+    Px& At(int x, int y) {
+        return m_px[static_cast<size_t>(y) * static_cast<std::size_t>(m_w) +
+                    static_cast<std::size_t>(x)];
+    }
+    const Px& At(int x, int y) const {
+        return m_px[static_cast<size_t>(y) * static_cast<std::size_t>(m_w) +
+                    static_cast<std::size_t>(x)];
+    }
     Color Get(int x, int y) const;
     void Set(int x, int y, Color c);
 

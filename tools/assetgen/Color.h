@@ -11,8 +11,9 @@ struct Color {
 
     // 0xRRGGBB.
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
-        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
-                alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     // Towards white (t > 0) or black (t < 0).

@@ -16,8 +16,8 @@ public:
     ColumnCurve(int columns, float unit, F f) : m_f(std::move(f)), m_unit(unit) {
         auto samples = std::make_shared<std::vector<Sample>>(static_cast<size_t>(columns));
         for (int px = 0; px < columns; ++px) {
-            const float x = (px + 0.5f) / m_unit;
-            (*samples)[px] = {x, m_f(x)};
+            const float x = (static_cast<float>(px) + 0.5f) / m_unit;
+            (*samples)[static_cast<std::size_t>(px)] = {x, m_f(x)};
         }
         m_samples = std::move(samples);
     }

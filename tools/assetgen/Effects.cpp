@@ -58,7 +58,8 @@ std::vector<float> Resolved() {
     const double notes[] = {72, 76, 79, 84, 88};
     for (int i = 0; i < 5; ++i) {
         Mix(s, voice::Bell(NoteHz(notes[i]), 1.8 - i * 0.1, 3.5f, 1.4f), i * 0.09, 0.22f);
-        Mix(s, voice::Pluck(NoteHz(notes[i] - 12), 1.2, 0.7f, 20 + i), i * 0.09, 0.18f);
+        Mix(s, voice::Pluck(NoteHz(notes[i] - 12), 1.2, 0.7f, static_cast<std::size_t>(20 + i)),
+            i * 0.09, 0.18f);
     }
     Mix(s, voice::Pad(NoteHz(60), 0.8, 0.05f, 1.0f), 0.45, 0.12f);
     Mix(s, voice::Pad(NoteHz(67), 0.8, 0.05f, 1.0f), 0.45, 0.1f);

@@ -16,7 +16,7 @@ void BoxPass(std::vector<Px>& line, int r) {
         return;
     }
     const int n = static_cast<int>(line.size());
-    std::vector<Px> out(n);
+    std::vector<Px> out(static_cast<std::size_t>(n));
     Px acc;
     auto add = [&](const Px& p, float s) {
         acc.r += p.r * s;
@@ -27,18 +27,18 @@ void BoxPass(std::vector<Px>& line, int r) {
     // Outside the line counts as transparent.
     for (int i = -r; i <= r; ++i) {
         if (i >= 0 && i < n) {
-            add(line[i], 1.0f);
+            add(line[static_cast<std::size_t>(i)], 1.0f);
         }
     }
-    const float k = 1.0f / (2 * r + 1);
+    const float k = 1.0f / static_cast<float>(2 * r + 1);
     for (int i = 0; i < n; ++i) {
-        out[i] = {acc.r * k, acc.g * k, acc.b * k, acc.a * k};
+        out[static_cast<std::size_t>(i)] = {acc.r * k, acc.g * k, acc.b * k, acc.a * k};
         const int leave = i - r, enter = i + r + 1;
         if (leave >= 0) {
-            add(line[leave], -1.0f);
+            add(line[static_cast<std::size_t>(leave)], -1.0f);
         }
         if (enter < n) {
-            add(line[enter], 1.0f);
+            add(line[static_cast<std::size_t>(enter)], 1.0f);
         }
     }
     line.swap(out);
@@ -53,16 +53,16 @@ void Blur(Canvas& c, float radius) {
     }
     // Rows, then columns; `at(line, i)` names the i-th pixel of a line.
     auto passes = [&](int lines, int length, auto at) {
-        std::vector<Px> line(length);
+        std::vector<Px> line(static_cast<std::size_t>(length));
         for (int l = 0; l < lines; ++l) {
             for (int i = 0; i < length; ++i) {
-                line[i] = at(l, i);
+                line[static_cast<std::size_t>(i)] = at(l, i);
             }
             for (int pass = 0; pass < 3; ++pass) {
                 BoxPass(line, r);
             }
             for (int i = 0; i < length; ++i) {
-                at(l, i) = line[i];
+                at(l, i) = line[static_cast<std::size_t>(i)];
             }
         }
     };
@@ -109,8 +109,9 @@ void BrushTexture(Canvas& c, std::uint32_t seed, float amount, float scale, floa
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
             // Long along the stroke, short across it.
-            const float u = (x * ca + y * sa) / (scale * 6.0f);
-            const float v = (-x * sa + y * ca) / scale;
+            const float u =
+                (static_cast<float>(x) * ca + static_cast<float>(y) * sa) / (scale * 6.0f);
+            const float v = (static_cast<float>(-x) * sa + static_cast<float>(y) * ca) / scale;
             const float n = noise.Fractal(u, v, 3);
             const float f = 1.0f + amount * n;
             Px& p = c.At(x, y);
@@ -122,11 +123,14 @@ void BrushTexture(Canvas& c, std::uint32_t seed, float amount, float scale, floa
 }
 
 void Vignette(Canvas& c, float amount) {
-    const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f;
+    const float cx = static_cast<float>(c.Width()) / 2.0f,
+                cy = static_cast<float>(c.Height()) / 2.0f;
     const float rmax = std::hypot(cx, cy);
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / rmax;
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) /
+                rmax;
             const float f = 1.0f - amount * d * d;
             Px& p = c.At(x, y);
             p.r *= f;

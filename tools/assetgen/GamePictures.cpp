@@ -27,7 +27,7 @@ Canvas Backdrop(int w, int h, float d) {
     Noise::Walker warpThreads(threads), weftThreads(threads), blotch(blotchNoise);
     c.MapColor([&](int px, int py, Color col) {
         // The weave is laid out in design pixels, the same at every density.
-        const float x = px / d, y = py / d;
+        const float x = static_cast<float>(px) / d, y = static_cast<float>(py) / d;
         const float warp = 0.5f + 0.5f * warpThreads.At(x * 0.9f, y * 0.05f);
         const float weft = 0.5f + 0.5f * weftThreads.At(x * 0.05f + 50, y * 0.9f);
         const float cloud = blotch.Fractal(x * 0.006f, y * 0.006f, 4);
@@ -164,7 +164,7 @@ Canvas RateDialog(TextPainter& text, float d) {
     Canvas c = PanelGround(185, d);
     Painter p(c);
     for (int i = 0; i < 5; ++i) {
-        icon::Star(p, 176 + i * 32.0f, 40, 26, ui::kGold);
+        icon::Star(p, 176 + static_cast<float>(i) * 32.0f, 40, 26, ui::kGold);
     }
     text.DrawCentered(c, "Enjoying the paintings?", 240, 92, {26, true, ui::kCream});
     text.DrawCentered(c, "A rating helps us paint more of them.", 240, 130,
@@ -204,7 +204,8 @@ Canvas IconLabelButton(TextPainter& text, const ButtonLook& look, int w, bool pr
             const float tw = static_cast<float>(text.Measure(label, style).first);
             const float left = cx - (tw + 30) / 2;
             draw(p, left + 11, cy);
-            text.Draw(c, label, left + 30, cy - text.Ascent(style) + 0.729f * 12, style,
+            text.Draw(c, label, left + 30,
+                      cy - static_cast<float>(text.Ascent(style)) + 0.729f * 12, style,
                       Align::Left);
         },
         d);

@@ -25,15 +25,17 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
                  float density) {
     const int size = kCarouselPicture;
     const int g = level.boardSize <= 3 ? 3 : 4;
-    auto pixels = [density](int design) { return static_cast<int>(std::lround(design * density)); };
+    auto pixels = [density](int design) {
+        return static_cast<int>(std::lround(static_cast<float>(design) * density));
+    };
     // The tiles are cut and laid in whole pixels of the density.
     const int tile = pixels(size / g);
     const Canvas small = picture.Resized(tile * g, tile * g);
     Canvas out(size, size, Color::Hex(0x2b2630), density);
-    Rng rng(7000 + index);
-    std::vector<int> order(g * g);
+    Rng rng(static_cast<std::size_t>(7000 + index));
+    std::vector<int> order(static_cast<std::size_t>(g * g));
     for (int i = 0; i < g * g; ++i) {
-        order[i] = i;
+        order[static_cast<std::size_t>(i)] = i;
     }
     // A few swaps of neighbouring tiles: enough to look unsolved, while every tile stays near its
     // place, so that the picture is still recognised.
@@ -41,7 +43,7 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
         const int a = rng.Below(g * g);
         const bool across = rng.Chance(0.5) && a % g < g - 1;
         const int b = across ? a + 1 : (a + g < g * g ? a + g : a - g);
-        std::swap(order[a], order[b]);
+        std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
     }
     if (order[0] == 0 && order[1] == 1) {
         std::swap(order[0], order[1]);
@@ -49,7 +51,7 @@ Canvas Scrambled(const Canvas& picture, const LevelSpec& level, int index, TextP
     const int gap = pixels(2);
     const int offset = pixels((size - size / g * g) / 2);
     for (int i = 0; i < g * g; ++i) {
-        const int src = order[i];
+        const int src = order[static_cast<std::size_t>(i)];
         Canvas piece = small.Crop((src % g) * tile, (src / g) * tile, tile, tile);
         if (level.withRotation && rng.Chance(0.4)) {
             piece = piece.Rotated(1 + rng.Below(3));
@@ -102,14 +104,14 @@ int PieceSize(int boardSize, float density) {
     if (density == 1.0f) {
         return PieceSize(boardSize);
     }
-    return static_cast<int>(std::lround(density * kDesignWidth / boardSize));
+    return static_cast<int>(std::lround(density * kDesignWidth / static_cast<float>(boardSize)));
 }
 
 Canvas PaintLevel(const LevelSpec& level, int index, float density) {
     const int side = level.boardSize * PieceSize(level.boardSize, density);
     Canvas canvas(side, side, kBlack);
     Painter painter(canvas, static_cast<float>(side) / kDesignWidth);
-    Rng rng(1000 + 7919ull * index);
+    Rng rng(1000 + 7919ull * static_cast<unsigned long long>(index));
     level.paint(painter, rng);
     return canvas;
 }

@@ -31,7 +31,7 @@ Canvas Wall(float d = 1.0f) {
     Noise::Walker cloud(cloudNoise), fine(fineNoise);
     c.MapColor([&](int px, int py, Color col) {
         // The cloud is laid out in design pixels, the same at every density.
-        const float x = px / d, y = py / d;
+        const float x = static_cast<float>(px) / d, y = static_cast<float>(py) / d;
         return col.Shade(0.07f * cloud.Fractal(x * 0.005f, y * 0.005f, 4) +
                          0.025f * fine.At(x * 0.35f, y * 0.35f));
     });
@@ -262,7 +262,7 @@ Canvas ResolvedShine(float d) {
     Painter p(c);
     p.Circle(180, 180, 170, ui::kGold.WithAlpha(0.35f), 120);
     for (int i = 0; i < 12; ++i) {
-        const float a = i * 3.14159265f / 6;
+        const float a = static_cast<float>(i) * 3.14159265f / 6;
         p.Line(180, 180, 180 + std::cos(a) * 175, 180 + std::sin(a) * 175, 10,
                Color::Hex(0xfff3c8, 0.12f));
     }
@@ -292,7 +292,9 @@ Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting, 
     Painter cp(clipped);
     // Round the picture's corners: the distance to the rounded box, in pixels.
     clipped.MapColor([&](int x, int y, Color col) {
-        const float d = sd::Box(16, 16, 268, 268, 10)((x + 0.5f) / k, (y + 0.5f) / k) * k;
+        const float d = sd::Box(16, 16, 268, 268, 10)((static_cast<float>(x) + 0.5f) / k,
+                                                      (static_cast<float>(y) + 0.5f) / k) *
+                        k;
         return col.WithAlpha(col.a * std::clamp(0.5f - d, 0.0f, 1.0f));
     });
     c.Draw(clipped, 0, 0);
@@ -301,7 +303,7 @@ Canvas PromoCard(TextPainter& text, const Promo& promo, const Canvas& painting, 
     text.DrawCentered(c, promo.title, w / 2, 312, {26, true, ui::kCream});
     text.DrawCentered(c, promo.line, w / 2, 345, {16, false, ui::kCream.Shade(-0.15f)});
     for (int i = 0; i < 5; ++i) {
-        icon::Star(p, w / 2 - 48 + i * 24, 375, 16, ui::kGold);
+        icon::Star(p, w / 2 - 48 + static_cast<float>(i * 24), 375, 16, ui::kGold);
     }
     return c;
 }
@@ -349,19 +351,24 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
     // The paintings on the splash, the gallery wall and the cards. None is shown wider than 300
     // design pixels, so a denser set paints them at that width (at 1× they stay as they were).
     // Each is painted once, by the first picture that asks for it.
-    auto pixels = [d](int design) { return static_cast<int>(std::lround(design * d)); };
+    auto pixels = [d](int design) {
+        return static_cast<int>(std::lround(static_cast<float>(design) * d));
+    };
     std::vector<std::once_flag> painted(levels.size());
     std::vector<Canvas> paintings(levels.size());
     auto painting = [&](int level) -> const Canvas& {
-        std::call_once(painted[level], [&] {
+        std::call_once(painted[static_cast<std::size_t>(level)], [&] {
             if (d == 1.0f) {
-                paintings[level] = PaintLevel(levels[level], level).Resized(480, 480);
+                paintings[static_cast<std::size_t>(level)] =
+                    PaintLevel(levels[static_cast<std::size_t>(level)], level).Resized(480, 480);
             } else {
-                paintings[level] = PaintLevel(levels[level], level, d * 300 / kDesignWidth)
-                                       .Resized(pixels(300), pixels(300));
+                paintings[static_cast<std::size_t>(level)] =
+                    PaintLevel(levels[static_cast<std::size_t>(level)], level,
+                               d * 300 / kDesignWidth)
+                        .Resized(pixels(300), pixels(300));
             }
         });
-        return paintings[level];
+        return paintings[static_cast<std::size_t>(level)];
     };
     auto smaller = [&](const Canvas& picture, int side) {
         return picture.Resized(pixels(side), pixels(side));
@@ -413,7 +420,8 @@ Canvas AppIcon(TextPainter& text) {
     Painter ip(inner);
     ip.Rect(128, 128, 100, 100, ui::kInk);
     inner.MapColor([&](int x, int y, Color col) {
-        const float d = sd::Box(28, 28, 200, 200, 28)(x + 0.5f, y + 0.5f);
+        const float d = sd::Box(28, 28, 200, 200, 28)(static_cast<float>(x) + 0.5f,
+                                                      static_cast<float>(y) + 0.5f);
         return col.WithAlpha(col.a * std::clamp(0.5f - d, 0.0f, 1.0f));
     });
     c.Draw(inner, 0, 0);

@@ -44,7 +44,7 @@ void FindCorners(std::uint32_t seed, Cell& cell) {
 // on its octaves side by side.
 [[gnu::always_inline]] inline float Blend(const Cell& cell, float x, float y) {
     auto gradient = [](std::uint8_t h, float dx, float dy) { return kGx[h] * dx + kGy[h] * dy; };
-    const float fx = x - cell.ix, fy = y - cell.iy;
+    const float fx = x - static_cast<float>(cell.ix), fy = y - static_cast<float>(cell.iy);
     const float u = Fade(fx), v = Fade(fy);
     const float n00 = gradient(cell.corners[0], fx, fy);
     const float n10 = gradient(cell.corners[1], fx - 1, fy);

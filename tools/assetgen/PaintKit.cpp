@@ -9,7 +9,7 @@ void RoundTree(Painter& p, Rng& rng, float x, float groundY, float size, Color c
     p.Line(x, groundY, x, groundY - size * 0.9f, size * 0.16f, trunk);
     const int blobs = 5;
     for (int i = 0; i < blobs; ++i) {
-        const float a = i * 6.2831853f / blobs + rng.Range(-0.3f, 0.3f);
+        const float a = static_cast<float>(i) * 6.2831853f / blobs + rng.Range(-0.3f, 0.3f);
         const float r = size * rng.Range(0.32f, 0.42f);
         const float cx = x + std::cos(a) * size * 0.28f;
         const float cy = groundY - size * 1.1f + std::sin(a) * size * 0.22f;
@@ -30,10 +30,12 @@ void Cypress(Painter& p, float x, float groundY, float height, Color color) {
 void Fir(Painter& p, float x, float groundY, float height, Color color) {
     p.Line(x, groundY, x, groundY - height * 0.2f, height * 0.07f, color.Shade(-0.3f));
     for (int i = 0; i < 3; ++i) {
-        const float top = groundY - height * (0.45f + 0.27f * i) - height * 0.12f;
-        const float bottom = groundY - height * (0.12f + 0.25f * i);
-        const float half = height * (0.32f - 0.07f * i);
-        p.Polygon({{x, top}, {x + half, bottom}, {x - half, bottom}}, color.Shade(0.06f * i));
+        const float top =
+            groundY - height * (0.45f + 0.27f * static_cast<float>(i)) - height * 0.12f;
+        const float bottom = groundY - height * (0.12f + 0.25f * static_cast<float>(i));
+        const float half = height * (0.32f - 0.07f * static_cast<float>(i));
+        p.Polygon({{x, top}, {x + half, bottom}, {x - half, bottom}},
+                  color.Shade(0.06f * static_cast<float>(i)));
     }
 }
 
@@ -56,7 +58,7 @@ void CloudStreaks(Painter& p, Rng& rng, int count, float y0, float y1, Color col
 void PuffCloud(Painter& p, Rng& rng, float x, float y, float width, Color light, Color shade) {
     p.Ellipse(x, y + width * 0.08f, width * 0.55f, width * 0.12f, shade, 2.0f);
     for (int i = 0; i < 6; ++i) {
-        const float t = (i + 0.5f) / 6.0f;
+        const float t = (static_cast<float>(i) + 0.5f) / 6.0f;
         const float cx = x - width * 0.45f + t * width * 0.9f;
         const float r = width * (0.12f + 0.16f * std::sin(t * 3.14159f)) * rng.Range(0.85f, 1.1f);
         p.Circle(cx, y - r * 0.4f, r, light, 1.0f);

@@ -29,8 +29,8 @@ public:
     Canvas& Target() { return m_canvas; }
     float Unit() const { return m_unit; }
     // The canvas size in design pixels.
-    float Width() const { return m_canvas.Width() / m_unit; }
-    float Height() const { return m_canvas.Height() / m_unit; }
+    float Width() const { return static_cast<float>(m_canvas.Width()) / m_unit; }
+    float Height() const { return static_cast<float>(m_canvas.Height()) / m_unit; }
     Bounds All() const { return {0, 0, Width(), Height()}; }
     // The curve y = f(x) worked out once per pixel column, for the shapes and paints that ask it
     // at every pixel.
@@ -57,9 +57,9 @@ public:
         const int y1 =
             std::min(m_canvas.Height(), static_cast<int>(std::ceil((b.y1 + pad) * m_unit)));
         for (int py = y0; py < y1; ++py) {
-            const float y = (py + 0.5f) / m_unit;
+            const float y = (static_cast<float>(py) + 0.5f) / m_unit;
             for (int px = x0; px < x1; ++px) {
-                const float x = (px + 0.5f) / m_unit;
+                const float x = (static_cast<float>(px) + 0.5f) / m_unit;
                 const float d = sdf(x, y) * m_unit;
                 const float cover = std::clamp(0.5f - d / edge, 0.0f, 1.0f);
                 if (cover <= 0.0f) {
@@ -121,9 +121,9 @@ public:
         return At(t);
     }
     Color At(float t) const {
-        const float k = std::clamp(t, 0.0f, 1.0f) * (m_stops.size() - 1);
+        const float k = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(m_stops.size() - 1);
         const size_t i = std::min(static_cast<size_t>(k), m_stops.size() - 2);
-        return Mix(m_stops[i], m_stops[i + 1], k - i);
+        return Mix(m_stops[i], m_stops[i + 1], k - static_cast<float>(i));
     }
 
 private:

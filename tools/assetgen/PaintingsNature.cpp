@@ -23,7 +23,8 @@ void FinishPainting(Painter& p, std::uint32_t seed, float brushAmount, float bru
     Noise::Walker light(lightNoise), tint(tintNoise);
     const float u = p.Unit();
     p.Target().MapColor([&](int x, int y, Color c) {
-        const float fx = x / u / 150.0f, fy = y / u / 150.0f;
+        const float fx = static_cast<float>(x) / u / 150.0f,
+                    fy = static_cast<float>(y) / u / 150.0f;
         const float l = light.Fractal(fx, fy, 2), t = tint.Fractal(fx + 5.0f, fy, 2);
         const float k = 1.0f + 0.22f * l;
         return Color{std::clamp(c.r * k + 0.07f * t, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f),
@@ -46,9 +47,9 @@ void PaintEveningHills(Painter& p, Rng& rng) {
     p.Circle(322, 252, 44, H(0xfff3c8));
     CloudStreaks(p, rng, 4, 215, 245, H(0xe9777a, 0.6f));
 
-    const auto far = p.Columns(Ridge(rng.Next(), 285, 28, 0.006f));
+    const auto far = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 285, 28, 0.006f));
     Ground(p, far, Gradient({H(0x8a6a9c), H(0x5c4a78)}, 0, 250, 0, 360));
-    const auto mid = p.Columns(Ridge(rng.Next(), 330, 34, 0.009f));
+    const auto mid = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 330, 34, 0.009f));
     Ground(p, mid, Gradient({H(0x7b3f63), H(0x4b2b4f)}, 0, 290, 0, 420));
     // Cypresses and round trees along the middle ridge.
     for (float x = 30; x < 470; x += rng.Range(38, 70)) {
@@ -59,7 +60,7 @@ void PaintEveningHills(Painter& p, Rng& rng) {
             RoundTree(p, rng, x, gy, rng.Range(16, 24), H(0x3a2446), H(0x24172c));
         }
     }
-    const auto nearR = p.Columns(Ridge(rng.Next(), 390, 26, 0.005f));
+    const auto nearR = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 390, 26, 0.005f));
     // A ploughed field in perspective, furrows running to a point on the horizon.
     const Color furrowA = H(0x3b2a3f), furrowB = H(0x6a4450);
     Ground(p, nearR, [&](float x, float y) {
@@ -83,13 +84,16 @@ void PaintEveningHills(Painter& p, Rng& rng) {
     RoundTree(p, rng, 420, nearR(420) + 6, 42, H(0x2a1b30), H(0x1b1120));
     // Haystacks and a fence at the left of the field.
     for (int i = 0; i < 3; ++i) {
-        const float hx = 40 + i * 46.0f, hy = 430 + i * 12.0f;
+        const float hx = 40 + static_cast<float>(i) * 46.0f,
+                    hy = 430 + static_cast<float>(i) * 12.0f;
         p.Ellipse(hx, hy, 22, 18, H(0xd9a05a));
         p.Ellipse(hx - 6, hy - 6, 10, 6, H(0xf0c27a, 0.8f), 3);
         p.Ellipse(hx, hy + 16, 24, 4, H(0x2a1d2e, 0.6f), 3);
     }
     for (int i = 0; i < 8; ++i) {
-        p.Line(10 + i * 22.0f, 392 + i * 3.0f, 10 + i * 22.0f, 410 + i * 3.0f, 3, H(0x2b1d24));
+        p.Line(10 + static_cast<float>(i) * 22.0f, 392 + static_cast<float>(i) * 3.0f,
+               10 + static_cast<float>(i) * 22.0f, 410 + static_cast<float>(i) * 3.0f, 3,
+               H(0x2b1d24));
     }
     p.Line(10, 398, 164, 419, 2.5f, H(0x2b1d24));
     for (int i = 0; i < 5; ++i) {
@@ -111,11 +115,13 @@ void Reflect(Painter& p, float waterline, float bottom, Color tint, float tintAm
     const int top = static_cast<int>(waterline * u),
               end = std::min(c.Height(), static_cast<int>(bottom * u));
     for (int y = top; y < end; ++y) {
-        const float depth = (y - top) / u;
+        const float depth = static_cast<float>(y - top) / u;
         for (int x = 0; x < c.Width(); ++x) {
-            const float wobble =
-                ripple * u * noise.At(x / u * 0.02f, depth * 0.35f) * (0.3f + depth / 60);
-            const int sx = std::clamp(static_cast<int>(x + wobble), 0, c.Width() - 1);
+            const float wobble = ripple * u *
+                                 noise.At(static_cast<float>(x) / u * 0.02f, depth * 0.35f) *
+                                 (0.3f + depth / 60);
+            const int sx =
+                std::clamp(static_cast<int>(static_cast<float>(x) + wobble), 0, c.Width() - 1);
             const int sy = std::clamp(2 * top - y - 1, 0, c.Height() - 1);
             Color col = source.Get(sx, sy);
             col = Mix(col, tint, std::clamp(tintAmount + depth / 400, 0.0f, 0.9f));
@@ -136,7 +142,7 @@ void House(Painter& p, float x, float ground, float w, float h, Color wall, Colo
         roof.Shade(-0.2f));
     const int cols = std::max(1, static_cast<int>(w / 14));
     for (int i = 0; i < cols; ++i) {
-        const float wx = x + (i + 0.5f) * w / cols - 3.5f;
+        const float wx = x + (static_cast<float>(i) + 0.5f) * w / static_cast<float>(cols) - 3.5f;
         for (float wy = ground - h + 6; wy < ground - 14; wy += 14) {
             p.Rect(wx, wy, 7, 8, rng.Chance(0.2) ? Color::Hex(0xf2d27a) : Color::Hex(0x2f3e5c));
         }
@@ -168,17 +174,17 @@ void Palm(Painter& p, float x, float ground, float height, float lean, Color tru
     const int segments = 12;
     float tx = x, ty = ground;
     for (int i = 0; i < segments; ++i) {
-        const float t = (i + 1.0f) / segments;
+        const float t = (static_cast<float>(i) + 1.0f) / segments;
         const float nx = x + lean * height * t * t, ny = ground - height * t;
         p.Line(tx, ty, nx, ny, height * (0.07f - 0.03f * t), trunk.Shade(i % 2 ? -0.1f : 0.05f));
         tx = nx;
         ty = ny;
     }
     for (int f = 0; f < 7; ++f) {
-        const float a = -kPi / 2 + (f - 3) * 0.5f + lean * 0.3f;
+        const float a = -kPi / 2 + static_cast<float>(f - 3) * 0.5f + lean * 0.3f;
         const float len = height * 0.55f;
         for (int k = 1; k <= 8; ++k) {
-            const float t = k / 8.0f;
+            const float t = static_cast<float>(k) / 8.0f;
             const float droop = t * t * len * 0.45f;
             const float px = tx + std::cos(a) * len * t, py = ty + std::sin(a) * len * t + droop;
             p.Ellipse(px, py, len * 0.12f * (1.1f - t), len * 0.05f,
@@ -195,7 +201,7 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     PuffCloud(p, rng, 110, 70, 150, H(0xfdf8ef), H(0xd9d7de));
     PuffCloud(p, rng, 380, 110, 110, H(0xfbf4e8), H(0xd6d2da));
     CloudStreaks(p, rng, 4, 150, 200, H(0xffffff, 0.5f));
-    const Noise snow(rng.Next());
+    const Noise snow(static_cast<std::uint32_t>(rng.Next()));
     auto range = [&](float base, float amp, float freq, Color rock, float snowLine,
                      std::uint32_t seed) {
         const Noise n(seed);
@@ -236,20 +242,23 @@ void PaintMountainLake(Painter& p, Rng& rng) {
         Fir(p, x, 272, height, H(0x254233).Shade(shade));
     }
     for (int i = 0; i < 6; ++i) {
-        Bird(p, 260 + i * 16.0f + rng.Range(-4, 4), 40 + (i % 3) * 9.0f, 9, H(0x2a3a50));
+        Bird(p, 260 + static_cast<float>(i) * 16.0f + rng.Range(-4, 4),
+             40 + static_cast<float>(i % 3) * 9.0f, 9, H(0x2a3a50));
     }
     p.Rect(206, 252, 26, 20, H(0xe8d8b0));
     p.Polygon({{202, 252}, {219, 240}, {236, 252}}, H(0x3a4a6a));
     for (int i = 0; i < 4; ++i) {
-        p.Circle(228 + i * 6.0f, 232 - i * 12.0f, 5 + i * 2.0f, H(0xe8eef8, 0.5f), 4);
+        p.Circle(228 + static_cast<float>(i) * 6.0f, 232 - static_cast<float>(i) * 12.0f,
+                 5 + static_cast<float>(i) * 2.0f, H(0xe8eef8, 0.5f), 4);
     }
     // A red cabin and pale birches on the far shore.
     p.Rect(60, 250, 34, 22, H(0xa8402e));
     p.Polygon({{56, 250}, {77, 236}, {98, 250}}, H(0x4a2a22));
     p.Rect(70, 258, 8, 8, H(0xf2d27a));
     for (int i = 0; i < 4; ++i) {
-        RoundTree(p, rng, 386 + i * 20.0f, 274, 14 + (i % 2) * 4.0f,
-                  i % 2 ? H(0xd08a2a) : H(0xb8b02a), H(0x4a3a2a));
+        RoundTree(p, rng, 386 + static_cast<float>(i) * 20.0f, 274,
+                  14 + static_cast<float>(i % 2) * 4.0f, i % 2 ? H(0xd08a2a) : H(0xb8b02a),
+                  H(0x4a3a2a));
     }
     Reflect(p, 272, 420, H(0x2d5a7a), 0.25f, 5, static_cast<std::uint32_t>(rng.Next()));
     // An islet with two firs at the right, and ducks.
@@ -258,7 +267,8 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     Fir(p, 400, 322, 48, H(0x22402e));
     Fir(p, 428, 322, 36, H(0x2a4a34));
     for (int i = 0; i < 3; ++i) {
-        const float dx = 150 + i * 24.0f, dy = 330 + i * 6.0f;
+        const float dx = 150 + static_cast<float>(i) * 24.0f,
+                    dy = 330 + static_cast<float>(i) * 6.0f;
         p.Ellipse(dx, dy, 7, 3.5f, H(0x5a4a3a));
         p.Circle(dx + 6, dy - 4, 2.6f, H(0x2f5a3a));
         p.Ellipse(dx, dy + 5, 12, 1, kWhite.WithAlpha(0.4f));
@@ -287,8 +297,8 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     }
     // Reeds at the left, a jetty reaching out from the right, and a rowing boat.
     for (int i = 0; i < 26; ++i) {
-        const float rx = 10 + i * 5.0f + rng.Range(-2, 2),
-                    ry = 425 - std::abs(std::sin(i * 0.4f)) * 14;
+        const float rx = 10 + static_cast<float>(i) * 5.0f + rng.Range(-2, 2),
+                    ry = 425 - std::abs(std::sin(static_cast<float>(i) * 0.4f)) * 14;
         const float height = rng.Range(18, 40), lean = rng.Range(-4, 4);
         p.Line(rx, ry + 8, rx + lean, ry - height, 1.6f, H(0x5a6a2a));
         if (i % 4 == 0) {
@@ -297,7 +307,8 @@ void PaintMountainLake(Painter& p, Rng& rng) {
     }
     p.Rect(330, 398, 150, 8, H(0x7a5a3a));
     for (int i = 0; i < 6; ++i) {
-        p.Line(336 + i * 28.0f, 404, 336 + i * 28.0f, 428, 3, H(0x5a3a22));
+        p.Line(336 + static_cast<float>(i) * 28.0f, 404, 336 + static_cast<float>(i) * 28.0f, 428,
+               3, H(0x5a3a22));
     }
     Boat(p, 300, 352, 46, H(0xb5482e), H(0xe9dcc4), false);
     FinishPainting(p, static_cast<std::uint32_t>(rng.Next()), 0.06f, 0.1f);
@@ -316,12 +327,12 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
     // A windmill on the far hills at the left, an old tower at the right, a kite in the sky.
     p.Polygon({{52, 206}, {72, 206}, {67, 160}, {57, 160}}, H(0xe9e2d0));
     for (int i = 0; i < 4; ++i) {
-        const float a = 0.4f + i * kPi / 2;
+        const float a = 0.4f + static_cast<float>(i) * kPi / 2;
         p.Line(62, 160, 62 + std::cos(a) * 34, 160 + std::sin(a) * 34, 4, H(0x6a4a3a));
     }
     p.Rect(418, 150, 22, 50, H(0xb9b0a0));
     for (int i = 0; i < 3; ++i) {
-        p.Rect(416 + i * 9.0f, 144, 6, 8, H(0xb9b0a0));
+        p.Rect(416 + static_cast<float>(i) * 9.0f, 144, 6, 8, H(0xb9b0a0));
     }
     p.Polygon({{400, 40}, {414, 26}, {428, 40}, {414, 58}}, H(0xe84a5f));
     p.Line(414, 58, 380, 140, 1, H(0x3a3a3a, 0.7f));
@@ -339,10 +350,10 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
     p.Polygon({{cx + 22, hill(cx) - 50}, {cx + 51, hill(cx) - 74}, {cx + 80, hill(cx) - 50}},
               H(0xb03a2e));
     for (int row = 0; row < 3; ++row) {
-        float x = -10 + row * 14.0f;
+        float x = -10 + static_cast<float>(row) * 14.0f;
         while (x < 480) {
             const float w = rng.Range(34, 52), h = rng.Range(28, 44);
-            const float ground = hill(x + w / 2) + 30 + row * 58.0f;
+            const float ground = hill(x + w / 2) + 30 + static_cast<float>(row) * 58.0f;
             if (!(row == 0 && x > 200 && x < 330)) {
                 const Color roof = roofs[rng.Below(3)], wall = walls[rng.Below(4)];
                 House(p, x, ground, w, h, wall, roof, rng);
@@ -361,8 +372,8 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
     p.Fill(
         p.All(),
         [](float x, float y) {
-            const float cx = 330 - (y - 420) * 1.6f;
-            return y < 418 ? 1e3f : std::abs(x - cx) - (4 + (y - 420) * 0.5f);
+            const float pathX = 330 - (y - 420) * 1.6f;
+            return y < 418 ? 1e3f : std::abs(x - pathX) - (4 + (y - 420) * 0.5f);
         },
         H(0xd9c29a));
     // Poppies to the left of the path, cornflowers to the right; sheep and a hay cart.
@@ -373,7 +384,8 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
         p.Circle(x, y, rng.Range(1.5f, 3.2f), f);
     }
     for (int i = 0; i < 3; ++i) {
-        const float sx = 60 + i * 38.0f, sy = 440 - i * 4.0f;
+        const float sx = 60 + static_cast<float>(i) * 38.0f,
+                    sy = 440 - static_cast<float>(i) * 4.0f;
         p.Ellipse(sx, sy, 12, 8, H(0xf6f2ea));
         p.Circle(sx + 11, sy - 3, 4, H(0x3a3030));
         p.Line(sx - 6, sy + 6, sx - 6, sy + 11, 2, H(0x3a3030));
@@ -384,7 +396,9 @@ void PaintRedRoofVillage(Painter& p, Rng& rng) {
     p.Circle(400, 462, 8, H(0x5a3a2a));
     p.Circle(440, 462, 8, H(0x5a3a2a));
     for (int i = 0; i < 12; ++i) {
-        p.Line(10 + i * 20.0f, 444 + i * 1.5f, 10 + i * 20.0f, 466 + i * 1.5f, 3, H(0x7a5a3a));
+        p.Line(10 + static_cast<float>(i) * 20.0f, 444 + static_cast<float>(i) * 1.5f,
+               10 + static_cast<float>(i) * 20.0f, 466 + static_cast<float>(i) * 1.5f, 3,
+               H(0x7a5a3a));
     }
     p.Line(10, 450, 230, 466, 2.5f, H(0x7a5a3a));
     FinishPainting(p, static_cast<std::uint32_t>(rng.Next()), 0.06f, 0.3f);
@@ -395,8 +409,10 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     Stars(p, rng, 40, 120, H(0xfff5dc));
     PuffCloud(p, rng, 36, 46, 70, H(0x8a86b0, 0.95f), H(0x5a5a88, 0.95f));
     for (int i = 0; i < 3; ++i) {
-        p.Circle(184 + i * 14.0f, 30 + i * 9.0f, 2.5f, H(0xfff8ea));
-        p.Circle(184 + i * 14.0f, 30 + i * 9.0f, 8, H(0xfff8ea, 0.25f), 6);
+        p.Circle(184 + static_cast<float>(i) * 14.0f, 30 + static_cast<float>(i) * 9.0f, 2.5f,
+                 H(0xfff8ea));
+        p.Circle(184 + static_cast<float>(i) * 14.0f, 30 + static_cast<float>(i) * 9.0f, 8,
+                 H(0xfff8ea, 0.25f), 6);
     }
     p.Circle(126, 44, 16, H(0xf8f0d8));
     p.Circle(133, 39, 14, H(0x1f3a58));
@@ -424,7 +440,7 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
                    std::clamp(x / 260 + 0.2f * std::sin(y / 30), 0.0f, 1.0f));
     });
     for (int i = 0; i < 9; ++i) {
-        const float y = 270 + i * 24.0f;
+        const float y = 270 + static_cast<float>(i) * 24.0f;
         p.Fill(p.All(),
                sd::Intersect(sd::Polygon(cliff),
                              [=](float x, float py) { return std::abs(py - y - 0.08f * x) - 4; }),
@@ -434,31 +450,38 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
               H(0x5d8a3a));
     // Bushes and a fence along the cliff, steps down its face.
     for (int i = 0; i < 7; ++i) {
-        p.Circle(8 + i * 22.0f, 258 + (i % 2) * 4.0f, 9 + (i % 3) * 2.0f, H(0x3f6a2a));
+        p.Circle(8 + static_cast<float>(i) * 22.0f, 258 + static_cast<float>(i % 2) * 4.0f,
+                 9 + static_cast<float>(i % 3) * 2.0f, H(0x3f6a2a));
     }
     for (int i = 0; i < 9; ++i) {
-        p.Line(140 + i * 7.0f, 262 + i * 4.0f, 140 + i * 7.0f, 250 + i * 4.0f, 1.5f, H(0xe0d6c4));
+        p.Line(140 + static_cast<float>(i) * 7.0f, 262 + static_cast<float>(i) * 4.0f,
+               140 + static_cast<float>(i) * 7.0f, 250 + static_cast<float>(i) * 4.0f, 1.5f,
+               H(0xe0d6c4));
     }
     for (int i = 0; i < 10; ++i) {
-        p.Rect(150 + i * 6.0f, 300 + i * 16.0f, 18, 4, H(0x9a8a78));
+        p.Rect(150 + static_cast<float>(i) * 6.0f, 300 + static_cast<float>(i) * 16.0f, 18, 4,
+               H(0x9a8a78));
     }
     for (int i = 0; i < 5; ++i) {
-        p.Ellipse(30 + i * 24.0f, 330 + i * 30.0f, 16, 8, H(0x7a6a5e).Shade(0.1f * (i % 2)));
+        p.Ellipse(30 + static_cast<float>(i) * 24.0f, 330 + static_cast<float>(i) * 30.0f, 16, 8,
+                  H(0x7a6a5e).Shade(0.1f * static_cast<float>(i % 2)));
     }
     p.Fill({-10, 400, 120, 480},
            sd::Subtract(sd::Box(-10, 410, 120, 70), sd::Ellipse(40, 480, 34, 50)), H(0x5a4a40));
     p.Ellipse(40, 480, 30, 44, H(0x1a2a3a));
     for (int i = 0; i < 8; ++i) {
-        p.Line(80 + i * 6.0f, 480, 84 + i * 6.0f, 462 - (i % 3) * 5.0f, 2, H(0x3a5a2a));
+        p.Line(80 + static_cast<float>(i) * 6.0f, 480, 84 + static_cast<float>(i) * 6.0f,
+               462 - static_cast<float>(i % 3) * 5.0f, 2, H(0x3a5a2a));
     }
     p.Polygon({{250, 340}, {280, 340}, {276, 346}, {254, 346}}, H(0x6a3a2a));
     p.Polygon({{264, 338}, {264, 310}, {282, 336}}, H(0xf4efe6));
     for (int i = 0; i < 6; ++i) {
         const float span = rng.Range(8, 12), dy = rng.Range(0, 30), dx = rng.Range(-10, 10);
-        Bird(p, 150 + i * 40.0f + dx, 20 + dy, span, H(0xd8e0f0, 0.8f));
+        Bird(p, 150 + static_cast<float>(i) * 40.0f + dx, 20 + dy, span, H(0xd8e0f0, 0.8f));
     }
     for (int i = 0; i < 6; ++i) {
-        p.Circle(112 + i * 7.0f, 352 - (i % 2) * 5.0f, 3, i % 2 ? H(0xf4d03f) : H(0xf0f0f0));
+        p.Circle(112 + static_cast<float>(i) * 7.0f, 352 - static_cast<float>(i % 2) * 5.0f, 3,
+                 i % 2 ? H(0xf4d03f) : H(0xf0f0f0));
     }
     p.Line(110, 358, 156, 352, 3, H(0x3a5a2a));
     p.Ellipse(40, 362, 14, 5, H(0x6a5030));
@@ -473,7 +496,8 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     p.Ellipse(337, 374, 14, 2.5f, kWhite.WithAlpha(0.6f));
     // Rocks and foam at the cliff's foot.
     for (int i = 0; i < 6; ++i) {
-        const float x = 220 + i * 40.0f + rng.Range(-10, 10), y = 410 + i * 12.0f;
+        const float x = 220 + static_cast<float>(i) * 40.0f + rng.Range(-10, 10),
+                    y = 410 + static_cast<float>(i) * 12.0f;
         const float ry = rng.Range(8, 14), rx = rng.Range(14, 26);
         p.Ellipse(x, y, rx, ry, H(0x3f352f));
         p.Ellipse(x, y + 6, rng.Range(20, 30), 3, H(0xe8f0f6, 0.8f), 2);
@@ -493,7 +517,7 @@ void PaintLighthousePoint(Painter& p, Rng& rng) {
     PuffCloud(p, rng, 450, 210, 50, H(0xf4c8a0, 0.9f), H(0xc8907a, 0.9f));
     p.Polygon({{lx - 18, base}, {lx + 18, base}, {lx + 11, top}, {lx - 11, top}}, H(0xf4f1ea));
     for (int i = 0; i < 3; ++i) {
-        const float y0 = top + 14 + i * 38.0f;
+        const float y0 = top + 14 + static_cast<float>(i) * 38.0f;
         p.Fill(p.All(),
                sd::Intersect(
                    sd::Polygon({{lx - 18, base}, {lx + 18, base}, {lx + 11, top}, {lx - 11, top}}),
@@ -536,29 +560,32 @@ void PaintAutumnPath(Painter& p, Rng& rng) {
             if (layer == 2 && std::abs(x - 250) < 90) {
                 continue;
             }
-            const float w = 5 + layer * 9 + rng.Range(0, 5);
-            const float foot = 300 + layer * 70 + rng.Range(0, 20);
-            const Color bark = Mix(H(0xa27a5a), H(0x3a2416), layer / 2.0f);
+            const float w = static_cast<float>(5 + layer * 9) + rng.Range(0, 5);
+            const float foot = static_cast<float>(300 + layer * 70) + rng.Range(0, 20);
+            const Color bark = Mix(H(0xa27a5a), H(0x3a2416), static_cast<float>(layer) / 2.0f);
             p.Fill(
                 {x - w, -10, x + w + 20, foot},
                 [=](float px, float py) {
-                    const float cx = x + (foot - py) * 0.03f * (layer - 1);
+                    const float cx = x + (foot - py) * 0.03f * static_cast<float>(layer - 1);
                     return py > foot ? 1e3f : std::abs(px - cx) - w / 2;
                 },
                 [=](float px, float) { return bark.Shade(0.15f * std::sin(px * 0.9f)); });
             // Leaves crowding each trunk's upper part.
             for (int k = 0; k < 22 + layer * 6; ++k) {
-                const float a = rng.Range(0, 6.28f), r = rng.Range(10, 70 + layer * 20);
-                const float lx = x + std::cos(a) * r, ly = 40 + layer * 30 + std::sin(a) * r * 0.8f;
+                const float a = rng.Range(0, 6.28f),
+                            r = rng.Range(10, static_cast<float>(70 + layer * 20));
+                const float lx = x + std::cos(a) * r,
+                            ly = static_cast<float>(40 + layer * 30) + std::sin(a) * r * 0.8f;
                 const Color leaf = Mix(H(0xf2b134), H(0xc2401f), static_cast<float>(rng.Unit()))
-                                       .Shade(-0.12f * layer);
-                p.Circle(lx, ly, rng.Range(8, 16 + layer * 4), leaf.WithAlpha(0.9f));
+                                       .Shade(-0.12f * static_cast<float>(layer));
+                p.Circle(lx, ly, rng.Range(8, static_cast<float>(16 + layer * 4)),
+                         leaf.WithAlpha(0.9f));
             }
         }
     }
     // Shafts of light through the canopy.
     for (int i = 0; i < 4; ++i) {
-        const float x0 = 120 + i * 70.0f;
+        const float x0 = 120 + static_cast<float>(i) * 70.0f;
         p.Fill(
             p.All(),
             [=](float x, float y) { return std::abs(x - x0 - y * 0.45f) - 10 - y * 0.03f; },
@@ -584,11 +611,12 @@ void PaintBalloons(Painter& p, Rng& rng) {
     const Color fields[6] = {H(0xc9b44a), H(0x8fb04c), H(0x5f8f3a),
                              H(0xd9c77a), H(0xa7c25a), H(0x6f7f3a)};
     for (int row = 0; row < 6; ++row) {
-        const float y0 = 335 + row * row * 4.2f + row * 6,
-                    y1 = 335 + (row + 1) * (row + 1) * 4.2f + (row + 1) * 6;
+        const float y0 = 335 + static_cast<float>(row * row) * 4.2f + static_cast<float>(row * 6),
+                    y1 = 335 + static_cast<float>((row + 1) * (row + 1)) * 4.2f +
+                         static_cast<float>((row + 1) * 6);
         float x = -20;
         while (x < 500) {
-            const float w = rng.Range(50, 120) * (1 + row * 0.25f);
+            const float w = rng.Range(50, 120) * (1 + static_cast<float>(row) * 0.25f);
             const float skew = (x - 240) * 0.25f;
             p.Polygon({{x + skew * (y0 - 330) / 150, y0},
                        {x + w + skew * (y0 - 330) / 150, y0},
@@ -597,20 +625,22 @@ void PaintBalloons(Painter& p, Rng& rng) {
                       fields[rng.Below(6)].Shade(rng.Range(-0.08f, 0.08f)));
             x += w;
         }
-        p.Line(0, y1, 480, y1, 1.2f + row * 0.3f, H(0x3f5a25, 0.6f));
+        p.Line(0, y1, 480, y1, 1.2f + static_cast<float>(row) * 0.3f, H(0x3f5a25, 0.6f));
     }
     for (int i = 0; i < 7; ++i) {
-        Bird(p, 150 + i * 14.0f, 250 + (i % 2) * 8.0f - i * 2.0f, 8, H(0x2a3a4a));
-        Bird(p, 350 + i * 9.0f, 304 - (i % 3) * 6.0f, 7, H(0x2a3a4a));
+        Bird(p, 150 + static_cast<float>(i) * 14.0f,
+             250 + static_cast<float>(i % 2) * 8.0f - static_cast<float>(i) * 2.0f, 8, H(0x2a3a4a));
+        Bird(p, 350 + static_cast<float>(i) * 9.0f, 304 - static_cast<float>(i % 3) * 6.0f, 7,
+             H(0x2a3a4a));
     }
     p.Rect(276, 300, 12, 30, H(0xe8e0d0));
     p.Polygon({{274, 300}, {282, 284}, {290, 300}}, H(0x6a3a2a));
     p.Rect(288, 314, 22, 16, H(0xe8e0d0));
     for (int i = 0; i < 3; ++i) {
-        const float wx = 400 + i * 26.0f;
+        const float wx = 400 + static_cast<float>(i) * 26.0f;
         p.Line(wx, 334, wx, 304, 2, H(0xf0f0f0));
         for (int b = 0; b < 3; ++b) {
-            const float a = i + b * 2.094f;
+            const float a = static_cast<float>(i) + static_cast<float>(b) * 2.094f;
             p.Line(wx, 304, wx + std::cos(a) * 12, 304 + std::sin(a) * 12, 1.5f, H(0xf0f0f0));
         }
     }
@@ -627,7 +657,7 @@ void PaintBalloons(Painter& p, Rng& rng) {
         },
         Gradient({H(0x7fb6dc), H(0x3f7fb0)}, 0, 334, 0, 480));
     for (int i = 0; i < 9; ++i) {
-        const float t = i / 8.0f, y = 340 + t * 130,
+        const float t = static_cast<float>(i) / 8.0f, y = 340 + t * 130,
                     x = 90 + 60 * std::sin(t * 3.2f) + 200 * t + 30 + 16 * t;
         Cypress(p, x, y, 14 + 30 * t, H(0x2f5a2a));
     }
@@ -681,8 +711,7 @@ void PaintHarbourDawn(Painter& p, Rng& rng) {
     // The town along the quay.
     const Color walls[6] = {H(0xe9b872), H(0xd7654f), H(0xf0e1c4),
                             H(0x8fb3c9), H(0xe39a7a), H(0xc9d6a3)};
-    float x = -8;
-    while (x < 488) {
+    for (float x = -8; x < 488;) {
         const float w = rng.Range(26, 46), h = rng.Range(50, 110);
         const Color wall = walls[rng.Below(6)].Shade(-0.1f);
         p.Rect(x, 250 - h, w, h, wall);
@@ -697,7 +726,7 @@ void PaintHarbourDawn(Painter& p, Rng& rng) {
     }
     const Color flags[5] = {H(0xe74c3c), H(0xf1c40f), H(0x3498db), H(0x2ecc71), H(0xffffff)};
     for (int i = 0; i < 26; ++i) {
-        const float t = i / 25.0f, fx = t * 480,
+        const float t = static_cast<float>(i) / 25.0f, fx = t * 480,
                     fy = 120 + 24 * std::sin(t * kPi * 3) * 0.5f + 10 * t;
         p.Polygon({{fx - 6, fy}, {fx + 6, fy}, {fx, fy + 12}}, flags[i % 5]);
     }
@@ -738,7 +767,8 @@ void PaintHarbourDawn(Painter& p, Rng& rng) {
             }
             for (int px = 0; px < layer.Width(); ++px) {
                 const int sx =
-                    std::clamp(px + static_cast<int>(2 * std::sin(y * 0.4f)), 0, layer.Width() - 1);
+                    std::clamp(px + static_cast<int>(2 * std::sin(static_cast<float>(y) * 0.4f)), 0,
+                               layer.Width() - 1);
                 Px v = layer.At(sx, sy);
                 v.r *= 0.55f;
                 v.g *= 0.55f;
@@ -759,19 +789,20 @@ void PaintHarbourDawn(Painter& p, Rng& rng) {
     // A wooden pier along the bottom left, buoys and crates afloat.
     p.Polygon({{-10, 452}, {170, 430}, {176, 444}, {-10, 470}}, H(0x7a5030));
     for (int i = 0; i < 6; ++i) {
-        const float px = 8 + i * 32.0f, py = 452 - i * 3.6f;
+        const float px = 8 + static_cast<float>(i) * 32.0f, py = 452 - static_cast<float>(i) * 3.6f;
         p.Rect(px, py - 14, 8, 40, H(0x4a3020));
         p.Circle(px + 4, py - 14, 4, H(0x4a3020));
     }
     const Color buoys[3] = {H(0xe74c3c), H(0xf1c40f), H(0xecf0f1)};
     for (int i = 0; i < 6; ++i) {
-        const float bx = 230 + i * 40.0f + rng.Range(-8, 8),
-                    by = 300 + (i % 3) * 36.0f + rng.Range(0, 20);
+        const float bx = 230 + static_cast<float>(i) * 40.0f + rng.Range(-8, 8),
+                    by = 300 + static_cast<float>(i % 3) * 36.0f + rng.Range(0, 20);
         p.Circle(bx, by, 5, buoys[i % 3]);
         p.Ellipse(bx, by + 5, 9, 1.5f, kWhite.WithAlpha(0.5f));
     }
     for (int i = 0; i < 2; ++i) {
-        const float sx = 380 + i * 40.0f, sy = 455 + i * 8.0f;
+        const float sx = 380 + static_cast<float>(i) * 40.0f,
+                    sy = 455 + static_cast<float>(i) * 8.0f;
         p.Ellipse(sx, sy, 12, 6, H(0xfaf8f2));
         p.Line(sx + 8, sy - 2, sx + 12, sy - 16, 2.5f, H(0xfaf8f2));
         p.Polygon({{sx + 12, sy - 18}, {sx + 18, sy - 15}, {sx + 12, sy - 14}}, H(0xf39c12));
@@ -851,8 +882,9 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     // Dunes: each crest lit on the side that faces the moon, shaded on the other.
     const Color sand[3] = {H(0x9a5a5a), H(0xc27a5a), H(0xe0a070)};
     for (int d = 0; d < 3; ++d) {
-        const auto crest = p.Columns(Ridge(static_cast<std::uint32_t>(rng.Next()), 300 + d * 60.0f,
-                                           30 - d * 4.0f, 0.006f + d * 0.002f, 2));
+        const auto crest = p.Columns(
+            Ridge(static_cast<std::uint32_t>(rng.Next()), 300 + static_cast<float>(d) * 60.0f,
+                  30 - static_cast<float>(d) * 4.0f, 0.006f + static_cast<float>(d) * 0.002f, 2));
         const Color c = sand[d];
         p.Fill(p.All(), sd::Below(crest), [=](float x, float y) {
             const float slope = (crest(x + 2) - crest(x - 2)) / 4;
@@ -860,7 +892,8 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
             // Facing the moon (which is to the right) means rising towards it.
             const float facing = std::clamp(-slope * 3, -1.0f, 1.0f) * (1 - depth);
             Color col = c.Shade(0.18f * facing - 0.22f * depth);
-            const float ripple = std::sin((y + 8 * std::sin(x * 0.04f + d)) * (0.45f + 0.1f * d));
+            const float ripple = std::sin((y + 8 * std::sin(x * 0.04f + static_cast<float>(d))) *
+                                          (0.45f + 0.1f * static_cast<float>(d)));
             return col.Shade(0.04f * ripple);
         });
         p.Fill(
@@ -869,11 +902,12 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     }
     p.Line(172, 268, 168, 246, 3, H(0x2a1a1a));
     for (int b = 0; b < 5; ++b) {
-        const float a = -2.6f + b * 0.5f;
+        const float a = -2.6f + static_cast<float>(b) * 0.5f;
         p.Line(168, 246, 168 + std::cos(a) * 14, 246 + std::sin(a) * 10, 1.8f, H(0x2a1a1a));
     }
     for (int i = 0; i < 14; ++i) {
-        const float fx = 190 + i * 12.0f, fy = 350 + i * 3.5f + (i % 2) * 5.0f;
+        const float fx = 190 + static_cast<float>(i) * 12.0f,
+                    fy = 350 + static_cast<float>(i) * 3.5f + static_cast<float>(i % 2) * 5.0f;
         p.Ellipse(fx, fy, 3, 1.8f, H(0x7a4a4a));
     }
     p.Ellipse(300, 396, 30, 14, H(0x6a4040));
@@ -891,14 +925,15 @@ void PaintDesertMoon(Painter& p, Rng& rng) {
     };
     // A caravan walking the crest at the right, an oasis at the left.
     for (int i = 0; i < 4; ++i) {
-        const float x = 300 + i * 34.0f, y = 322 + i * 2.0f;
+        const float x = 300 + static_cast<float>(i) * 34.0f, y = 322 + static_cast<float>(i) * 2.0f;
         const Color c = H(0x2a1a2a);
         p.Ellipse(x, y - 16, 12, 7, c);
         p.Circle(x - 3, y - 24, 5, c);
         p.Line(x + 10, y - 18, x + 16, y - 28, 3, c);
         p.Circle(x + 17, y - 29, 3, c);
         for (int leg = 0; leg < 4; ++leg) {
-            p.Line(x - 8 + leg * 5.0f, y - 12, x - 8 + leg * 5.0f, y, 1.5f, c);
+            p.Line(x - 8 + static_cast<float>(leg) * 5.0f, y - 12,
+                   x - 8 + static_cast<float>(leg) * 5.0f, y, 1.5f, c);
         }
     }
     p.Ellipse(60, 372, 50, 8, H(0x3a6a8a));
@@ -957,9 +992,9 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         return r > 0.15f ? Mix(snowy, H(0x4a4a6a), std::clamp((r - 0.15f) * 4, 0.0f, 0.8f)) : snowy;
     });
     for (int i = 0; i < 9; ++i) {
-        const float vx = 30 + i * 12.0f + rng.Range(-3, 3);
+        const float vx = 30 + static_cast<float>(i) * 12.0f + rng.Range(-3, 3);
         // A hamlet at the mountains' foot.
-        const float vy = 246 + (i % 3) * 4.0f;
+        const float vy = 246 + static_cast<float>(i % 3) * 4.0f;
         p.Rect(vx, vy, 8, 6, H(0x6a6a8a));
         p.Polygon({{vx - 1, vy}, {vx + 4, vy - 4}, {vx + 9, vy}}, H(0x4a4a6a));
         p.Rect(vx + 2, vy + 2, 3, 3, H(0xffd27a));
@@ -973,8 +1008,8 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     auto snowyFir = [&](float x, float ground, float h) {
         Fir(p, x, ground, h, H(0x1f3a3a));
         for (int i = 0; i < 3; ++i) {
-            const float top = ground - h * (0.45f + 0.27f * i) - h * 0.12f;
-            const float half = h * (0.32f - 0.07f * i);
+            const float top = ground - h * (0.45f + 0.27f * static_cast<float>(i)) - h * 0.12f;
+            const float half = h * (0.32f - 0.07f * static_cast<float>(i));
             p.Polygon(
                 {{x, top}, {x + half * 0.6f, top + h * 0.16f}, {x - half * 0.5f, top + h * 0.14f}},
                 H(0xf4f7fd));
@@ -994,7 +1029,8 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     const float cx = 240, gy = 340;
     p.Rect(cx - 70, gy - 70, 140, 70, H(0x7a4a2a));
     for (int i = 0; i < 6; ++i) {
-        p.Line(cx - 70, gy - 64 + i * 12.0f, cx + 70, gy - 64 + i * 12.0f, 1.5f, H(0x5a3418));
+        p.Line(cx - 70, gy - 64 + static_cast<float>(i) * 12.0f, cx + 70,
+               gy - 64 + static_cast<float>(i) * 12.0f, 1.5f, H(0x5a3418));
     }
     p.Polygon({{cx - 86, gy - 66}, {cx, gy - 126}, {cx + 86, gy - 66}}, H(0x4a2a1a));
     p.Polygon({{cx - 90, gy - 62},
@@ -1006,8 +1042,9 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
               H(0xf7f9ff));
     p.Rect(cx + 34, gy - 136, 16, 40, H(0x6a5a5a));
     for (int i = 0; i < 6; ++i) {
-        p.Circle(cx + 42 + i * 9.0f, gy - 146 - i * 16.0f, 8 + i * 3.0f,
-                 H(0xd8dce8, 0.35f - i * 0.04f), 6);
+        p.Circle(cx + 42 + static_cast<float>(i) * 9.0f, gy - 146 - static_cast<float>(i) * 16.0f,
+                 8 + static_cast<float>(i) * 3.0f,
+                 H(0xd8dce8, 0.35f - static_cast<float>(i) * 0.04f), 6);
     }
     for (float wx : {cx - 50, cx + 22}) {
         p.Rect(wx - 6, gy - 54, 40, 34, H(0xffd27a, 0.35f), 3);
@@ -1022,13 +1059,15 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
         Gradient({H(0xf2f5fc), H(0xc7cfe8), H(0x9aa2cc)}, 0, 340, 0, 480));
     p.Ellipse(cx, gy + 30, 150, 30, H(0xffd89a, 0.18f), 20);
     for (int i = 0; i < 16; ++i) {
-        const float t = i / 15.0f;
+        const float t = static_cast<float>(i) / 15.0f;
         const float fx = cx - 8 + std::sin(t * 5) * 30 * t + (i % 2 ? 6 : -6),
                     fy = gy + 12 + t * 120;
         p.Ellipse(fx, fy, 3 + 3 * t, 1.8f + 2 * t, H(0x6a72a0));
     }
     for (int i = 0; i < 14; ++i) {
-        p.Line(330 + i * 12.0f, 380 + i * 2.0f, 330 + i * 12.0f, 402 + i * 2.0f, 3, H(0x6a4a3a));
+        p.Line(330 + static_cast<float>(i) * 12.0f, 380 + static_cast<float>(i) * 2.0f,
+               330 + static_cast<float>(i) * 12.0f, 402 + static_cast<float>(i) * 2.0f, 3,
+               H(0x6a4a3a));
     }
     p.Line(330, 388, 486, 414, 2.5f, H(0x6a4a3a));
     // A deer at the wood's edge, a lantern on a post by the path.
@@ -1037,7 +1076,8 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     p.Line(404, 314, 410, 300, 4, deer);
     p.Ellipse(412, 298, 5, 3.5f, deer);
     for (int leg = 0; leg < 4; ++leg) {
-        p.Line(382 + leg * 6.0f, 322, 382 + leg * 6.0f, 336, 2, deer);
+        p.Line(382 + static_cast<float>(leg) * 6.0f, 322, 382 + static_cast<float>(leg) * 6.0f, 336,
+               2, deer);
     }
     p.Line(410, 296, 404, 286, 1.5f, deer);
     p.Line(412, 295, 418, 285, 1.5f, deer);
@@ -1062,7 +1102,8 @@ void PaintWinterCabin(Painter& p, Rng& rng) {
     p.Line(330, 440, 312, 426, 2, H(0x5a3a2a));
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k <= 2 - i; ++k) {
-            const float lx = 262 + k * 14.0f + i * 7.0f, ly = 462 - i * 11.0f;
+            const float lx = 262 + static_cast<float>(k) * 14.0f + static_cast<float>(i) * 7.0f,
+                        ly = 462 - static_cast<float>(i) * 11.0f;
             p.Circle(lx, ly, 6, H(0x8a5a3a));
             p.Circle(lx, ly, 3.5f, H(0xd8b080));
         }
@@ -1097,7 +1138,7 @@ void PaintCityLights(Painter& p, Rng& rng) {
         p.Circle(b.x, b.y, b.r * 1.1f, b.c.WithAlpha(0.12f), b.r * 0.6f);
         const int rays = 18;
         for (int i = 0; i < rays; ++i) {
-            const float a = i * 2 * kPi / rays + rng.Range(-0.1f, 0.1f);
+            const float a = static_cast<float>(i * 2) * kPi / rays + rng.Range(-0.1f, 0.1f);
             const float len = b.r * rng.Range(0.7f, 1.0f);
             p.Line(b.x + std::cos(a) * len * 0.3f, b.y + std::sin(a) * len * 0.3f,
                    b.x + std::cos(a) * len, b.y + std::sin(a) * len + len * 0.1f, 1.6f,
@@ -1121,17 +1162,19 @@ void PaintCityLights(Painter& p, Rng& rng) {
     p.Polygon({{102, 150}, {114, 140}, {114, 160}}, H(0x6a6a88));
     p.Rect(60, 162, 20, 6, H(0x3a3a4a));
     for (int k = 0; k < 3; ++k) {
-        p.Rect(62 + k * 6.0f, 163, 3, 3, H(0xffd56a));
+        p.Rect(62 + static_cast<float>(k) * 6.0f, 163, 3, 3, H(0xffd56a));
     }
     // Three rows of towers, each tower in its own colour.
     const Color facade[6] = {H(0x3a4a8a), H(0x6a3a7a), H(0x2a6a7a),
                              H(0x7a4a3a), H(0x4a5a3a), H(0x5a3a5a)};
     for (int layer = 0; layer < 3; ++layer) {
-        float x = -10 + layer * 9.0f;
+        float x = -10 + static_cast<float>(layer) * 9.0f;
         while (x < 490) {
-            const float w = rng.Range(26, 60), h = rng.Range(60, 170) - layer * 30;
+            const float w = rng.Range(26, 60),
+                        h = rng.Range(60, 170) - static_cast<float>(layer * 30);
             const float ground = 300;
-            const Color body = Mix(facade[rng.Below(6)], H(0x101020), 0.3f + layer * 0.25f);
+            const Color body =
+                Mix(facade[rng.Below(6)], H(0x101020), 0.3f + static_cast<float>(layer) * 0.25f);
             p.Rect(x, ground - h, w, h, body);
             if (rng.Chance(0.35)) {
                 p.Polygon(
@@ -1168,17 +1211,18 @@ void PaintCityLights(Painter& p, Rng& rng) {
     // A tram crossing the bridge.
     p.Rect(300, 308, 60, 14, H(0xc0392b), 3);
     for (int k = 0; k < 6; ++k) {
-        p.Rect(304 + k * 9.0f, 311, 6, 6, H(0xffe6a0));
+        p.Rect(304 + static_cast<float>(k) * 9.0f, 311, 6, 6, H(0xffe6a0));
     }
     p.Line(330, 308, 336, 296, 1.5f, H(0x3a3a3a));
     const Color boatLights[3] = {H(0xff6a4a), H(0x6ad0ff), H(0xffd24a)};
     for (int i = 0; i < 3; ++i) {
-        const float bx = 70 + i * 150.0f, by = 380 + (i % 2) * 18.0f;
+        const float bx = 70 + static_cast<float>(i) * 150.0f,
+                    by = 380 + static_cast<float>(i % 2) * 18.0f;
         p.Polygon({{bx - 30, by}, {bx + 30, by}, {bx + 22, by + 8}, {bx - 22, by + 8}},
                   H(0x1a1a2a));
         p.Rect(bx - 14, by - 10, 28, 10, H(0x2a2a3a));
         for (int k = 0; k < 4; ++k) {
-            p.Circle(bx - 10 + k * 7.0f, by - 5, 1.8f, boatLights[(i + k) % 3]);
+            p.Circle(bx - 10 + static_cast<float>(k) * 7.0f, by - 5, 1.8f, boatLights[(i + k) % 3]);
         }
         p.Ellipse(bx, by + 14, 26, 2, boatLights[i].WithAlpha(0.4f));
     }
@@ -1193,7 +1237,8 @@ void PaintCityLights(Painter& p, Rng& rng) {
     p.Circle(146, 364, 2, H(0xffd56a));
     const Color lanterns[4] = {H(0xff6a4a), H(0xffd24a), H(0x7ad0ff), H(0xd08aff)};
     for (int i = 0; i < 9; ++i) {
-        const float lx = 250 + i * 11.0f, ly = 360 + (i % 3) * 14.0f;
+        const float lx = 250 + static_cast<float>(i) * 11.0f,
+                    ly = 360 + static_cast<float>(i % 3) * 14.0f;
         p.Circle(lx, ly, 3, lanterns[i % 4]);
         p.Circle(lx, ly, 8, lanterns[i % 4].WithAlpha(0.25f), 5);
     }
@@ -1218,7 +1263,8 @@ void PaintCityLights(Painter& p, Rng& rng) {
         p.Line(lx, 476, lx, 436, 2.5f, H(0x1a1a24));
         p.Circle(lx, 434, 14, H(0xffe6a0, 0.3f), 10);
         p.Circle(lx, 434, 4, H(0xfff2c8));
-        RoundTree(p, rng, lx + 40 + i * 4.0f, 476, 12 + i * 2.5f, Mix(H(0x2a4a3a), facade[i], 0.4f),
+        RoundTree(p, rng, lx + 40 + static_cast<float>(i) * 4.0f, 476,
+                  12 + static_cast<float>(i) * 2.5f, Mix(H(0x2a4a3a), facade[i], 0.4f),
                   H(0x1a1a20));
         p.Rect(lx + 10, 466, 14, 10, tubs[i % 4].Shade(-0.2f), 2);
         p.Circle(lx + 17, 464, 6, tubs[(i + 1) % 4]);
@@ -1227,7 +1273,7 @@ void PaintCityLights(Painter& p, Rng& rng) {
     p.Rect(228, 448, 40, 28, H(0x3a2a4a));
     p.Rect(232, 452, 32, 12, H(0xffd56a));
     for (int k = 0; k < 5; ++k) {
-        p.Rect(224 + k * 10.0f, 442, 10, 8, k % 2 ? H(0xffffff) : H(0xe74c3c));
+        p.Rect(224 + static_cast<float>(k) * 10.0f, 442, 10, 8, k % 2 ? H(0xffffff) : H(0xe74c3c));
     }
     p.Rect(350, 462, 36, 4, H(0x6a4a3a));
     p.Line(354, 466, 354, 474, 2, H(0x3a2a2a));
@@ -1297,16 +1343,20 @@ void PaintIslandAfternoon(Painter& p, Rng& rng) {
     p.Polygon({{430, 130}, {446, 116}, {462, 130}, {446, 152}}, H(0xe84393));
     p.Line(446, 152, 420, 300, 1, H(0x3a3a3a, 0.6f));
     for (int i = 0; i < 3; ++i) {
-        p.Polygon({{440 + i * 6.0f, 156 + i * 14.0f},
-                   {446 + i * 6.0f, 160 + i * 14.0f},
-                   {440 + i * 6.0f, 164 + i * 14.0f}},
+        p.Polygon({{440 + static_cast<float>(i) * 6.0f, 156 + static_cast<float>(i) * 14.0f},
+                   {446 + static_cast<float>(i) * 6.0f, 160 + static_cast<float>(i) * 14.0f},
+                   {440 + static_cast<float>(i) * 6.0f, 164 + static_cast<float>(i) * 14.0f}},
                   H(0xf1c40f));
     }
     p.Polygon({{440, 268}, {440, 288}, {454, 288}}, H(0xfdfdfd));
     p.Rect(434, 288, 26, 4, H(0x2a4a6a));
     for (int i = 0; i < 5; ++i) {
-        p.Ellipse(400 + i * 18.0f, 330 + (i % 2) * 30.0f + i * 8.0f, 10, 5, H(0x2a6a7a));
-        p.Ellipse(400 + i * 18.0f, 334 + (i % 2) * 30.0f + i * 8.0f, 16, 2, kWhite.WithAlpha(0.6f));
+        p.Ellipse(400 + static_cast<float>(i) * 18.0f,
+                  330 + static_cast<float>(i % 2) * 30.0f + static_cast<float>(i) * 8.0f, 10, 5,
+                  H(0x2a6a7a));
+        p.Ellipse(400 + static_cast<float>(i) * 18.0f,
+                  334 + static_cast<float>(i % 2) * 30.0f + static_cast<float>(i) * 8.0f, 16, 2,
+                  kWhite.WithAlpha(0.6f));
     }
     // A sailing boat and gulls.
     p.Polygon({{390, 360}, {450, 360}, {440, 372}, {398, 372}}, H(0xc0392b));

@@ -30,9 +30,11 @@ struct Cells {
                 if (i < 0 || j < 0 || i >= gridSize || j >= gridSize) {
                     continue;
                 }
-                for (int s : grid[j * gridSize + i]) {
-                    const float d =
-                        (seeds[s].x - x) * (seeds[s].x - x) + (seeds[s].y - y) * (seeds[s].y - y);
+                for (int s : grid[static_cast<std::size_t>(j * gridSize + i)]) {
+                    const float d = (seeds[static_cast<std::size_t>(s)].x - x) *
+                                        (seeds[static_cast<std::size_t>(s)].x - x) +
+                                    (seeds[static_cast<std::size_t>(s)].y - y) *
+                                        (seeds[static_cast<std::size_t>(s)].y - y);
                     if (d < d1) {
                         d2 = d1;
                         second = best;
@@ -48,7 +50,8 @@ struct Cells {
         float edge = 1e9f;
         if (second >= 0) {
             // Distance to the perpendicular bisector of the two nearest seeds.
-            const Vec2 a = seeds[best], b = seeds[second];
+            const Vec2 a = seeds[static_cast<std::size_t>(best)],
+                       b = seeds[static_cast<std::size_t>(second)];
             const float mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
             const float nx = b.x - a.x, ny = b.y - a.y;
             const float len = std::hypot(nx, ny);
@@ -68,12 +71,17 @@ struct CellField {
     CellField(Rng& rng, float spacing, float extent) {
         size = static_cast<int>(std::ceil(extent / spacing));
         cell = spacing;
-        grid.resize(size * size);
+        grid.resize(static_cast<std::size_t>(size * size));
         for (int j = 0; j < size; ++j) {
             for (int i = 0; i < size; ++i) {
-                const float x = (i + 0.15f + 0.7f * static_cast<float>(rng.Unit())) * spacing;
-                const float y = (j + 0.15f + 0.7f * static_cast<float>(rng.Unit())) * spacing;
-                grid[j * size + i].push_back(static_cast<int>(cells.seeds.size()));
+                const float x =
+                    (static_cast<float>(i) + 0.15f + 0.7f * static_cast<float>(rng.Unit())) *
+                    spacing;
+                const float y =
+                    (static_cast<float>(j) + 0.15f + 0.7f * static_cast<float>(rng.Unit())) *
+                    spacing;
+                grid[static_cast<std::size_t>(j * size + i)].push_back(
+                    static_cast<int>(cells.seeds.size()));
                 cells.seeds.push_back({x, y});
             }
         }
@@ -96,9 +104,11 @@ void PaintTiles(Painter& p, Rng& rng, float spacing, float vary, Design design, 
     const float u = p.Unit();
     for (int py = 0; py < c.Height(); ++py) {
         for (int px = 0; px < c.Width(); ++px) {
-            const float x = (px + 0.5f) / u, y = (py + 0.5f) / u;
+            const float x = (static_cast<float>(px) + 0.5f) / u,
+                        y = (static_cast<float>(py) + 0.5f) / u;
             const auto [cell, edge] = field.At(x, y);
-            c.Set(px, py, look(colors[cell], field.cells.seeds[cell], x, y, edge));
+            const auto at = static_cast<std::size_t>(cell);
+            c.Set(px, py, look(colors[at], field.cells.seeds[at], x, y, edge));
         }
     }
 }
@@ -129,8 +139,9 @@ void PaintPlanesAndLines(Painter& p, Rng& rng) {
     p.Circle(120, 330, 16, navy);
     // Small stitches along the bottom and on the coral plane.
     for (int i = 0; i < 7; ++i) {
-        p.Line(300 + i * 18.0f, 226, 308 + i * 18.0f, 242, 2.5f, cream);
-        p.Circle(40 + i * 26.0f, 462, 4, navy);
+        p.Line(300 + static_cast<float>(i) * 18.0f, 226, 308 + static_cast<float>(i) * 18.0f, 242,
+               2.5f, cream);
+        p.Circle(40 + static_cast<float>(i) * 26.0f, 462, 4, navy);
     }
     (void)rng;
     FinishPainting(p, 2002, 0.08f, 0.6f);
@@ -156,7 +167,7 @@ void PaintCirclesAtNoon(Painter& p, Rng& rng) {
     rings(400, 420, {turq, cream, dark}, 58, 18);
     // Quarter arcs from the corners.
     for (int i = 0; i < 4; ++i) {
-        const float r = 70 - i * 15.0f;
+        const float r = 70 - static_cast<float>(i) * 15.0f;
         p.Fill({0, 0, 80, 80}, sd::Ring(0, 0, r - 6, r), i % 2 == 0 ? rust : blue);
     }
     p.Fill({0, 400, 90, 480}, sd::Ring(0, 480, 50, 70), turq);
@@ -188,9 +199,9 @@ void PaintNightWaves(Painter& p, Rng& rng) {
     p.Fill(
         p.All(), [](float, float y) { return 246 - y; }, H(0x1a3a6c));
     p.Fill({0, 236, 480, 256}, sd::Box(0, 244, 480, 4), H(0x8fa6d8, 0.5f), 3);
-    const Noise swell(rng.Next());
+    const Noise swell(static_cast<std::uint32_t>(rng.Next()));
     for (int row = 0; row < 10; ++row) {
-        const float t = row / 9.0f;
+        const float t = static_cast<float>(row) / 9.0f;
         const float base = 252 + t * t * 236;
         const float amp = 5 + 30 * t;
         const float len = 36 + 110 * t;
@@ -198,9 +209,10 @@ void PaintNightWaves(Painter& p, Rng& rng) {
         const Color body = Mix(H(0x2f6aa0), H(0x102b55), t * 0.8f).Shade(rng.Range(-0.06f, 0.06f));
         const Color foam = Mix(H(0xb4cdea), H(0xeaf4ff), t);
         const auto crest = p.Columns([=, &swell](float x) {
-            const float s =
-                std::sin(x / len * 2 * kPi + phase + 0.8f * swell.At(x * 0.01f, row * 3.1f));
-            const float height = amp * (0.65f + 0.35f * swell.At(x * 0.006f + 40, row * 1.7f));
+            const float s = std::sin(x / len * 2 * kPi + phase +
+                                     0.8f * swell.At(x * 0.01f, static_cast<float>(row) * 3.1f));
+            const float height =
+                amp * (0.65f + 0.35f * swell.At(x * 0.006f + 40, static_cast<float>(row) * 1.7f));
             return base - height * std::pow(0.5f + 0.5f * s, 2.6f);
         });
         p.Fill(
@@ -208,11 +220,11 @@ void PaintNightWaves(Painter& p, Rng& rng) {
             Gradient({body.Shade(0.22f), body, body.Shade(-0.15f)}, 0, base - amp, 0, base + 50));
         // Lines of lighter water following each crest, fading with depth.
         for (int k = 1; k <= 3; ++k) {
-            const float off = k * (3 + 4 * t);
+            const float off = static_cast<float>(k) * (3 + 4 * t);
             p.Fill(
                 p.All(),
                 [=](float x, float y) { return std::abs(y - crest(x) - off) - 0.5f - 0.6f * t; },
-                foam.WithAlpha(0.28f / k));
+                foam.WithAlpha(0.28f / static_cast<float>(k)));
         }
         p.Fill(
             p.All(),
@@ -315,7 +327,7 @@ void Pear(Painter& p, float x, float y, float size, float tilt, Color skin, Colo
 
 void PaintStillLifePears(Painter& p, Rng& rng) {
     // The wall: sage paper with stripes and small lozenges, lit from a window at the left.
-    const Noise wood(rng.Next());
+    const Noise wood(static_cast<std::uint32_t>(rng.Next()));
     p.FillAll([](float x, float y) {
         const float stripe = std::fmod(x + 480, 40.0f) < 4 ? 0.05f : 0.0f;
         const float lozenge =
@@ -363,7 +375,8 @@ void PaintStillLifePears(Painter& p, Rng& rng) {
     p.Line(0, 300, 480, 300, 3, H(0x2a170b));
     p.Polygon({{0, 300}, {210, 300}, {150, 480}, {0, 480}}, H(0xe9e0cc));
     for (int i = 0; i < 5; ++i) {
-        p.Line(40 + i * 34.0f, 300, 10 + i * 28.0f, 480, 1.5f, H(0xc9bca3, 0.8f));
+        p.Line(40 + static_cast<float>(i) * 34.0f, 300, 10 + static_cast<float>(i) * 28.0f, 480,
+               1.5f, H(0xc9bca3, 0.8f));
     }
     // Shadows first, then the vase, the plate and the fruit.
     Canvas shade(p.Target().Width(), p.Target().Height());
@@ -386,12 +399,13 @@ void PaintStillLifePears(Painter& p, Rng& rng) {
     p.Ellipse(112, 232, 9, 34, kWhite.WithAlpha(0.35f), 4);
     // Two white lilies in the vase.
     for (int f = 0; f < 2; ++f) {
-        const float fx = 120 + f * 70.0f, fy = 70 + f * 18.0f;
+        const float fx = 120 + static_cast<float>(f) * 70.0f,
+                    fy = 70 + static_cast<float>(f) * 18.0f;
         p.Line(150, 130, fx, fy + 10, 4, H(0x4d7a3a));
         for (int k = 0; k < 5; ++k) {
-            const float a = k * 2 * kPi / 5 + f;
+            const float a = static_cast<float>(k * 2) * kPi / 5 + static_cast<float>(f);
             p.Ellipse(fx + std::cos(a) * 14, fy + std::sin(a) * 14, 15, 8,
-                      H(0xf7f2e6).Shade(-0.05f * k), 1.5f);
+                      H(0xf7f2e6).Shade(-0.05f * static_cast<float>(k)), 1.5f);
         }
         p.Circle(fx, fy, 6, H(0xe9b53a));
     }
@@ -415,7 +429,7 @@ void PaintRibbons(Painter& p, Rng& rng) {
     }
     const Color colors[5] = {H(0xf2a93b), H(0xd9387a), H(0x33b5b0), H(0xa9d04b), H(0xf06d4f)};
     for (int r = 0; r < 5; ++r) {
-        const float base = 50 + r * 92.0f + rng.Range(-10, 10);
+        const float base = 50 + static_cast<float>(r) * 92.0f + rng.Range(-10, 10);
         const float amp = rng.Range(35, 60), freq = rng.Range(0.008f, 0.014f),
                     phase = rng.Range(0, 6.28f);
         const float twist = rng.Range(0.006f, 0.011f), tphase = rng.Range(0, 6.28f);
@@ -474,7 +488,7 @@ void PaintRainbowArcs(Painter& p, Rng& rng) {
                             H(0x3d8c8c), H(0xb24a34), H(0xf4e6cf)};
     auto arcs = [&](float cx, float cy, float outer, float band, int count, int first) {
         for (int i = 0; i < count; ++i) {
-            const float r = outer - i * band;
+            const float r = outer - static_cast<float>(i) * band;
             p.Fill({cx - r, cy - r, cx + r, cy + r},
                    sd::Intersect(sd::Ring(cx, cy, r - band + 5, r),
                                  [=](float, float y) { return y - cy; }),
@@ -487,7 +501,7 @@ void PaintRainbowArcs(Painter& p, Rng& rng) {
     // The sun with short rays, and a cloud over the small arcs.
     p.Circle(110, 110, 52, H(0xf6d36b));
     for (int i = 0; i < 12; ++i) {
-        const float a = i * kPi / 6;
+        const float a = static_cast<float>(i) * kPi / 6;
         p.Line(110 + std::cos(a) * 64, 110 + std::sin(a) * 64, 110 + std::cos(a) * 84,
                110 + std::sin(a) * 84, 5, H(0xf6d36b));
     }
@@ -503,7 +517,8 @@ void PaintRainbowArcs(Painter& p, Rng& rng) {
     // Bunting strung across the top.
     const Color flagColors[5] = {H(0x3d8c8c), H(0xf1c76b), H(0xb24a34), H(0xf4e6cf), H(0x7a2d5a)};
     for (int i = 0; i < 16; ++i) {
-        const float t = (i + 0.5f) / 16, fx = t * 480, fy = 14 + 36 * t * (1 - t) * 2;
+        const float t = (static_cast<float>(i) + 0.5f) / 16, fx = t * 480,
+                    fy = 14 + 36 * t * (1 - t) * 2;
         p.Polygon({{fx - 12, fy}, {fx + 12, fy}, {fx, fy + 22}}, flagColors[i % 5]);
     }
     p.Fill(
@@ -516,10 +531,11 @@ void PaintRainbowArcs(Painter& p, Rng& rng) {
     // Along the top: a flock, small clouds and four-pointed sparkles.
     for (int i = 0; i < 6; ++i) {
         const float span = rng.Range(10, 16), dy = rng.Range(-10, 20), dx = rng.Range(-10, 10);
-        Bird(p, 200 + i * 45.0f + dx, 30 + dy, span, H(0x6d2c22));
+        Bird(p, 200 + static_cast<float>(i) * 45.0f + dx, 30 + dy, span, H(0x6d2c22));
     }
     for (int i = 0; i < 3; ++i) {
-        const float cx = 230 + i * 110.0f, cy = 95 + (i % 2) * 25.0f;
+        const float cx = 230 + static_cast<float>(i) * 110.0f,
+                    cy = 95 + static_cast<float>(i % 2) * 25.0f;
         p.Ellipse(cx, cy, 30, 9, H(0xf7ece0, 0.9f));
         p.Circle(cx - 8, cy - 6, 10, H(0xf7ece0, 0.9f));
         p.Circle(cx + 8, cy - 8, 12, H(0xf7ece0, 0.9f));
@@ -576,7 +592,7 @@ void PaintStainedGlass(Painter& p, Rng& rng) {
 }
 
 void PaintKoiPond(Painter& p, Rng& rng) {
-    const Noise water(rng.Next());
+    const Noise water(static_cast<std::uint32_t>(rng.Next()));
     // The sky's light on the water, brightest at the upper left.
     Noise::Walker ripples(water), caustics(water);
     p.FillAll([&](float x, float y) {
@@ -610,9 +626,9 @@ void PaintKoiPond(Painter& p, Rng& rng) {
     for (int i = 0; i < 9; ++i) {
         const float x = rng.Range(60, 400), y = rng.Range(60, 420);
         for (int k = 0; k < 3; ++k) {
-            const float r = 10 + k * 9.0f;
+            const float r = 10 + static_cast<float>(k) * 9.0f;
             p.Fill(Bounds::Around(x, y, r + 2), sd::Ring(x, y, r - 0.8f, r + 0.8f),
-                   kWhite.WithAlpha(0.22f - 0.06f * k));
+                   kWhite.WithAlpha(0.22f - 0.06f * static_cast<float>(k)));
         }
     }
     struct Koi {
@@ -643,7 +659,7 @@ void PaintKoiPond(Painter& p, Rng& rng) {
         along(1.05f, tx, ty);
         p.Ellipse(tx, ty, 11 * k.size, 7 * k.size, k.a.WithAlpha(0.85f), 2);
         for (int i = 0; i <= 10; ++i) {
-            const float t = i / 10.0f;
+            const float t = static_cast<float>(i) / 10.0f;
             float x, y;
             along(t, x, y);
             const float r = (4 + 10 * std::sin(std::min(1.0f, t * 1.3f + 0.15f) * kPi)) * k.size;
@@ -680,14 +696,14 @@ void PaintKoiPond(Painter& p, Rng& rng) {
                             }),
                pad.Shade(rng.Range(-0.2f, 0.15f)));
         for (int v = 0; v < 5; ++v) {
-            const float va = a + 0.6f + v * 1.05f;
+            const float va = a + 0.6f + static_cast<float>(v) * 1.05f;
             p.Line(x, y, x + std::cos(va) * r * 0.85f, y + std::sin(va) * r * 0.85f, 1,
                    pad.Shade(0.25f).WithAlpha(0.6f));
         }
         if (i % 3 == 0 || i == 19) {
             const Color petal = i % 2 ? H(0xf2a6c0) : H(0xf8f0f4);
             for (int k = 0; k < 8; ++k) {
-                const float pa = k * kPi / 4 + a;
+                const float pa = static_cast<float>(k) * kPi / 4 + a;
                 p.Ellipse(x + std::cos(pa) * 10, y + std::sin(pa) * 10, 12, 6,
                           petal.Shade(k % 2 ? -0.1f : 0.1f), 1.0f);
             }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Screen {
     int w, h;
-    float S() const { return w / 480.0f; }
+    float S() const { return static_cast<float>(w) / 480.0f; }
 };
 
 class Composer {
@@ -39,7 +39,7 @@ public:
 
     // The drawn size of an item's texture: scaled, truncated, plus one unless a multiple of 100.
     static float ItemSize(int pixels, float scale) {
-        const float v = scale * pixels;
+        const float v = scale * static_cast<float>(pixels);
         const float t = std::trunc(v);
         return t + (std::fmod(v, 100.0f) != 0.0f ? 1.0f : 0.0f);
     }
@@ -55,7 +55,7 @@ public:
         std::vector<std::string> lines = PromptLines(text);
         const TextStyle style{size, false, color};
         const float skip = static_cast<float>(m_text.LineSkip(style));
-        float top = middle ? y + (h - skip * lines.size()) / 2 : y;
+        float top = middle ? y + (h - skip * static_cast<float>(lines.size())) / 2 : y;
         for (const auto& line : lines) {
             m_text.Draw(c, line, x + w / 2, top, style, Align::Center);
             top += skip;
@@ -95,7 +95,7 @@ GameLayout Layout(Composer& k, const Screen& s, int n) {
     l.trayW = Composer::ItemSize(tray.Width(), s.S());
     l.trayH = Composer::ItemSize(tray.Height(), s.S());
     l.trayX = 170 * s.S();
-    l.trayY = s.h * 0.93f - l.trayH;
+    l.trayY = static_cast<float>(s.h) * 0.93f - l.trayH;
     const Canvas& frame = k.Tex("BlocksPanel/preview_bgd");
     l.frameW = Composer::ItemSize(frame.Width(), s.S());
     l.frameH = Composer::ItemSize(frame.Height(), s.S());
@@ -113,22 +113,25 @@ GameLayout Layout(Composer& k, const Screen& s, int n) {
 Canvas GameScreen(Composer& k, const Screen& s, const LevelSpec& level, int index, bool hint) {
     Canvas c(s.w, s.h, kBlack);
     const Canvas& bg = k.Tex("board/tlo");
-    const float cover =
-        std::max(static_cast<float>(s.w) / bg.Width(), static_cast<float>(s.h) / bg.Height());
-    k.Draw(c, "board/tlo", 0, 0, cover * bg.Width(), cover * bg.Height());
+    const float cover = std::max(static_cast<float>(s.w) / static_cast<float>(bg.Width()),
+                                 static_cast<float>(s.h) / static_cast<float>(bg.Height()));
+    k.Draw(c, "board/tlo", 0, 0, cover * static_cast<float>(bg.Width()),
+           cover * static_cast<float>(bg.Height()));
     const GameLayout l = Layout(k, s, level.boardSize);
     const int n = l.n;
     const Canvas& net = k.Tex("board/board_net");
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            k.Draw(c, "board/board_net", l.boardLeft + l.block * i, l.block * j, l.block,
-                   l.block * static_cast<float>(net.Height()) / net.Width());
+            k.Draw(c, "board/board_net", static_cast<float>(l.boardLeft + l.block * i),
+                   static_cast<float>(l.block * j), static_cast<float>(l.block),
+                   static_cast<float>(l.block) * static_cast<float>(net.Height()) /
+                       static_cast<float>(net.Width()));
         }
     }
     k.Draw(c, "BlocksPanel/bgd", l.trayX, l.trayY, l.trayW, l.trayH);
     // Pieces: the left columns and a few more are placed; the others wait in the tray.
     std::vector<std::pair<int, int>> tray;
-    Rng rng(99 + index);
+    Rng rng(static_cast<std::size_t>(99 + index));
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const bool placed = i < n / 2 || (i == n / 2 && j < n / 2);
@@ -138,16 +141,21 @@ Canvas GameScreen(Composer& k, const Screen& s, const LevelSpec& level, int inde
         }
     }
     for (size_t q = 1; q < tray.size(); ++q) {
-        std::swap(tray[q], tray[rng.Below(static_cast<int>(q) + 1)]);
+        std::swap(tray[q], tray[static_cast<std::size_t>(rng.Below(static_cast<int>(q) + 1))]);
     }
-    for (size_t q = 0; q * (l.slotW - l.border) + l.trayX < s.w && q < tray.size(); ++q) {
-        const float x = l.trayX + q * (l.slotW - l.border);
+    for (size_t q = 0; static_cast<float>(q) * (l.slotW - static_cast<float>(l.border)) + l.trayX <
+                           static_cast<float>(s.w) &&
+                       q < tray.size();
+         ++q) {
+        const float x = l.trayX + static_cast<float>(q) * (l.slotW - static_cast<float>(l.border));
         k.Draw(c, "BlocksPanel/blockPanel_bgd", x, l.slotY, l.slotW, l.slotH);
         Canvas piece = k.Tex(PiecePath(index, tray[q].first, tray[q].second));
         if (level.withRotation) {
             piece = piece.Rotated(rng.Below(4));
         }
-        c.DrawScaled(piece, x + l.border, l.slotY + l.border, l.block, l.block);
+        c.DrawScaled(piece, x + static_cast<float>(l.border),
+                     l.slotY + static_cast<float>(l.border), static_cast<float>(l.block),
+                     static_cast<float>(l.block));
     }
     int selI = -1, selJ = -1;
     for (int i = 0; i < n; ++i) {
@@ -160,7 +168,9 @@ Canvas GameScreen(Composer& k, const Screen& s, const LevelSpec& level, int inde
                     selI = i;
                     selJ = j;
                 }
-                c.DrawScaled(piece, l.boardLeft + l.block * i, l.block * j, l.block, l.block);
+                c.DrawScaled(piece, static_cast<float>(l.boardLeft + l.block * i),
+                             static_cast<float>(l.block * j), static_cast<float>(l.block),
+                             static_cast<float>(l.block));
             }
         }
     }
@@ -172,7 +182,7 @@ Canvas GameScreen(Composer& k, const Screen& s, const LevelSpec& level, int inde
         const float fw = static_cast<float>(l.block + 2 * l.border);
         const float scale = fw / Composer::ItemSize(frame.Width(), s.S());
         const float fh = Composer::ItemSize(frame.Height(), s.S()) * scale;
-        const float fx = l.boardLeft + l.block * selI - l.border;
+        const float fx = static_cast<float>(l.boardLeft + l.block * selI - l.border);
         const float fy = static_cast<float>(l.block * selJ - l.border);
         const Canvas& btn = k.Tex("block/block_rotateLeft_released");
         const float bw = Composer::ItemSize(btn.Width(), s.S()) * scale;
@@ -185,7 +195,8 @@ Canvas GameScreen(Composer& k, const Screen& s, const LevelSpec& level, int inde
         const Canvas& dlg = k.Tex("promptDialog");
         const float w = Composer::ItemSize(dlg.Width(), s.S());
         const float h = Composer::ItemSize(dlg.Height(), s.S());
-        const float x = (s.w - w) * 0.5f, y = (s.h - h) * 0.5f - 80 * s.S();
+        const float x = (static_cast<float>(s.w) - w) * 0.5f,
+                    y = (static_cast<float>(s.h) - h) * 0.5f - 80 * s.S();
         k.Draw(c, "promptDialog", x, y, w, h);
         k.Label(c, level.prompt, x - 60 * s.S(), y - 45 * s.S(), static_cast<float>(s.w), 100,
                 static_cast<int>(s.S() * 24), false);
@@ -197,25 +208,27 @@ Canvas GameScreen(Composer& k, const Screen& s, const LevelSpec& level, int inde
 Canvas LevelEndScreen(Composer& k, const Screen& s, const std::vector<LevelSpec>& levels, int index,
                       bool rate) {
     Canvas c(s.w, s.h, kBlack);
-    const LevelSpec& level = levels[index];
+    const LevelSpec& level = levels[static_cast<std::size_t>(index)];
     const Canvas& bg = k.Tex("board/tlo");
-    const float cover =
-        std::max(static_cast<float>(s.w) / bg.Width(), static_cast<float>(s.h) / bg.Height());
-    k.Draw(c, "board/tlo", 0, 0, cover * bg.Width(), cover * bg.Height());
+    const float cover = std::max(static_cast<float>(s.w) / static_cast<float>(bg.Width()),
+                                 static_cast<float>(s.h) / static_cast<float>(bg.Height()));
+    k.Draw(c, "board/tlo", 0, 0, cover * static_cast<float>(bg.Width()),
+           cover * static_cast<float>(bg.Height()));
     const GameLayout l = Layout(k, s, level.boardSize);
     for (int i = 0; i < l.n; ++i) {
         for (int j = 0; j < l.n; ++j) {
-            k.Draw(c, PiecePath(index, i, j), l.boardLeft + l.block * i, l.block * j, l.block,
-                   l.block);
+            k.Draw(c, PiecePath(index, i, j), static_cast<float>(l.boardLeft + l.block * i),
+                   static_cast<float>(l.block * j), static_cast<float>(l.block),
+                   static_cast<float>(l.block));
         }
     }
     const float y = static_cast<float>(l.n * l.block);
-    const float h = s.h - y;
+    const float h = static_cast<float>(s.h) - y;
     const Canvas& panel = k.Tex("nextLevelPanel/nextLevelPanel_bgd");
     k.Draw(c, "nextLevelPanel/nextLevelPanel_bgd", 0, y, Composer::ItemSize(panel.Width(), s.S()),
            Composer::ItemSize(panel.Height(), s.S()));
-    const float textTop = std::trunc(y) + std::trunc(h * 0.15);
-    const float buttonsTop = std::trunc(y) + std::trunc(h * 0.6);
+    const float textTop = static_cast<float>(std::trunc(y) + std::trunc(h * 0.15));
+    const float buttonsTop = static_cast<float>(std::trunc(y) + std::trunc(h * 0.6));
     auto button = [&](const std::string& key, float x) {
         const Canvas& t = k.Tex(key);
         const float w = Composer::ItemSize(t.Width(), s.S()),
@@ -230,7 +243,8 @@ Canvas LevelEndScreen(Composer& k, const Screen& s, const std::vector<LevelSpec>
         button("rateAppPanel/btn_later_released", 35 * s.S());
         return c;
     }
-    const bool next = index + 1 < static_cast<int>(levels.size()) && !levels[index + 1].stayLocked;
+    const bool next = index + 1 < static_cast<int>(levels.size()) &&
+                      !levels[static_cast<std::size_t>(index + 1)].stayLocked;
     if (next) {
         button("nextLevelPanel/nextLevelPanel_btnNextLevel_released", 208 * s.S());
         const float pw = Composer::ItemSize(k.Tex(PreviewPath(index + 1)).Width(), s.S()) * 0.36f;
@@ -253,7 +267,7 @@ Canvas LevelEndScreen(Composer& k, const Screen& s, const std::vector<LevelSpec>
 // Where a menu window's 480 × 800 background is drawn.
 void MenuBackground(Composer& k, Canvas& c, const Screen& s, const std::string& key) {
     const int W = s.w, H = s.h;
-    if (static_cast<float>(H) / W > 1.6666666f) {
+    if (static_cast<float>(H) / static_cast<float>(W) > 1.6666666f) {
         const int a = (W - H * 480 / 800) / 2;
         k.Draw(c, key, static_cast<float>(a), 0, static_cast<float>(W - 2 * a),
                static_cast<float>(H));
@@ -266,7 +280,8 @@ void MenuBackground(Composer& k, Canvas& c, const Screen& s, const std::string& 
 
 void MenuButton(Composer& k, Canvas& c, const Screen& s, const std::string& key, float x, float y) {
     const Canvas& t = k.Tex(key);
-    k.Draw(c, key, x, y, t.Width() * s.S(), t.Height() * s.S());
+    k.Draw(c, key, x, y, static_cast<float>(t.Width()) * s.S(),
+           static_cast<float>(t.Height()) * s.S());
 }
 
 Canvas MainMenu(Composer& k, const Screen& s, bool soundOn) {
@@ -274,17 +289,20 @@ Canvas MainMenu(Composer& k, const Screen& s, bool soundOn) {
     MenuBackground(k, c, s, "Menu/MainWindow/menu");
     const std::string base = "Menu/MainWindow/";
     const float S = s.S();
-    const float pw = k.Tex(base + "play_puszczony").Width() * S;
-    MenuButton(k, c, s, base + "play_puszczony", (s.w - pw) * 0.5f, s.h * 0.65f);
-    const float ow = k.Tex(base + "checkOther_wcisniety").Width() * S;
-    MenuButton(k, c, s, base + "checkOther_wcisniety", (s.w - ow) * 0.5f, s.h * 0.65f + 80 * S);
+    const float pw = static_cast<float>(k.Tex(base + "play_puszczony").Width()) * S;
+    MenuButton(k, c, s, base + "play_puszczony", (static_cast<float>(s.w) - pw) * 0.5f,
+               static_cast<float>(s.h) * 0.65f);
+    const float ow = static_cast<float>(k.Tex(base + "checkOther_wcisniety").Width()) * S;
+    MenuButton(k, c, s, base + "checkOther_wcisniety", (static_cast<float>(s.w) - ow) * 0.5f,
+               static_cast<float>(s.h) * 0.65f + 80 * S);
     const std::string sound = base + (soundOn ? "przycisk_wlaczonego_dzwieku_puszczony"
                                               : "przycisk_wylaczonego_dzwieku_puszczony");
     const std::string music = base + (soundOn ? "przycisk_wlaczonego_muzyki_puszczony"
                                               : "przycisk_wylaczonego_muzyki_puszczony");
-    const float sw = k.Tex(sound).Width() * S, mw = k.Tex(music).Width() * S;
-    MenuButton(k, c, s, sound, s.w - sw, 0);
-    MenuButton(k, c, s, music, s.w - sw - mw, 0);
+    const float sw = static_cast<float>(k.Tex(sound).Width()) * S,
+                mw = static_cast<float>(k.Tex(music).Width()) * S;
+    MenuButton(k, c, s, sound, static_cast<float>(s.w) - sw, 0);
+    MenuButton(k, c, s, music, static_cast<float>(s.w) - sw - mw, 0);
     return c;
 }
 
@@ -303,10 +321,10 @@ Canvas LevelsWindow(Composer& k, const Screen& s, const std::vector<LevelSpec>& 
     MenuBackground(k, c, s, "Menu/LevelsPage/bgd");
     const std::string btn = "Menu/LevelsPage/LevelsBtns/";
     const int n = static_cast<int>(levels.size()), row = n / 2;
-    const float bw = k.Tex(btn + "btn_unactive").Width() * S,
-                bh = k.Tex(btn + "btn_unactive").Height() * S;
+    const float bw = static_cast<float>(k.Tex(btn + "btn_unactive").Width()) * S,
+                bh = static_cast<float>(k.Tex(btn + "btn_unactive").Height()) * S;
     const float step = bw - 1;
-    const float margin = s.h - 200 * S;
+    const float margin = static_cast<float>(s.h) - 200 * S;
     auto state = [&](int i) {
         if (i < open) {
             return 3;  // resolved
@@ -314,11 +332,14 @@ Canvas LevelsWindow(Composer& k, const Screen& s, const std::vector<LevelSpec>& 
         if (i == open) {
             return 2;
         }
-        return levels[i].stayLocked ? 1 : 0;
+        return levels[static_cast<std::size_t>(i)].stayLocked ? 1 : 0;
     };
     auto drawButton = [&](int i, bool big) {
-        const float x = i < row ? (s.w - step * row) * 0.5f + step * i
-                                : (s.w - step * (n - row)) * 0.5f + step * (i - row);
+        const float x =
+            i < row ? (static_cast<float>(s.w) - step * static_cast<float>(row)) * 0.5f +
+                          step * static_cast<float>(i)
+                    : (static_cast<float>(s.w) - step * static_cast<float>(n - row)) * 0.5f +
+                          step * static_cast<float>(i - row);
         const float y = i < row ? margin : margin + 50 * S;
         const float d = big ? (bw - 1.3f * bw) * 0.5f : 0.0f;
         const float w = big ? bw * 1.3f : bw, h = big ? bh * 1.3f : bh;
@@ -338,11 +359,11 @@ Canvas LevelsWindow(Composer& k, const Screen& s, const std::vector<LevelSpec>& 
     drawButton(shown, true);
     const std::string pics = "Menu/LevelsPage/LevelsPictures/";
     const Canvas& mask = k.Tex(pics + "mask_loading");
-    const float w = mask.Width() * S, h = mask.Height() * S;
+    const float w = static_cast<float>(mask.Width()) * S, h = static_cast<float>(mask.Height()) * S;
     for (int offset = -1; offset <= 1; ++offset) {
         const int i = (shown + offset + n) % n;
-        const float x = (s.w - w) * 0.5f + s.w * offset;
-        const float y = (s.h - 200 * S - h) * 0.5f;
+        const float x = (static_cast<float>(s.w) - w) * 0.5f + static_cast<float>(s.w * offset);
+        const float y = (static_cast<float>(s.h) - 200 * S - h) * 0.5f;
         const int st = state(i);
         std::string key;
         if (st == 3) {
@@ -367,16 +388,17 @@ Canvas OtherGames(Composer& k, const Screen& s) {
     MenuBackground(k, c, s, "board/tlo");
     const float S = s.S();
     const Canvas& first = k.Tex("OtherGames/1");
-    const float w = first.Width() * S, h = first.Height() * S;
+    const float w = static_cast<float>(first.Width()) * S,
+                h = static_cast<float>(first.Height()) * S;
     const int order[8] = {7, 8, 1, 2, 3, 4, 5, 6};
     for (int i = 0; i < 8; ++i) {
-        const float x = (s.w - w) * 0.5f + (w + 50) * (i - 2);
+        const float x = (static_cast<float>(s.w) - w) * 0.5f + (w + 50) * static_cast<float>(i - 2);
         k.Draw(c, "OtherGames/" + std::to_string(order[i]), x, 70, w, h);
     }
     const Canvas& b = k.Tex("OtherGames/BtnGetNow_puszczony");
-    const float bw = b.Width() * S, bh = b.Height() * S;
-    k.Draw(c, "OtherGames/BtnGetNow_puszczony", (s.w - bw) * 0.5f,
-           70 + h - bh * 0.5f + (s.h - 70 - h) * 0.5f, bw, bh);
+    const float bw = static_cast<float>(b.Width()) * S, bh = static_cast<float>(b.Height()) * S;
+    k.Draw(c, "OtherGames/BtnGetNow_puszczony", (static_cast<float>(s.w) - bw) * 0.5f,
+           70 + h - bh * 0.5f + (static_cast<float>(s.h - 70) - h) * 0.5f, bw, bh);
     return c;
 }
 
@@ -398,14 +420,15 @@ void ComposePreviews(const fs::path& assets, const fs::path& out, TextPainter& t
         sheet.Png("levels_soon_" + tag, LevelsWindow(k, s, levels, 18, 3, false));
         sheet.Png("othergames_" + tag, OtherGames(k, s));
         for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
-            if (s.w != 480 && !levels[i].withRotation && levels[i].prompt.empty() && i != 0) {
+            if (s.w != 480 && !levels[static_cast<std::size_t>(i)].withRotation &&
+                levels[static_cast<std::size_t>(i)].prompt.empty() && i != 0) {
                 continue;
             }
             sheet.Png("game_" + tag + "_lvl" + std::to_string(i + 1),
-                      GameScreen(k, s, levels[i], i, false));
-            if (!levels[i].prompt.empty()) {
+                      GameScreen(k, s, levels[static_cast<std::size_t>(i)], i, false));
+            if (!levels[static_cast<std::size_t>(i)].prompt.empty()) {
                 sheet.Png("hint_" + tag + "_lvl" + std::to_string(i + 1),
-                          GameScreen(k, s, levels[i], i, true));
+                          GameScreen(k, s, levels[static_cast<std::size_t>(i)], i, true));
             }
         }
         sheet.Png("end_" + tag + "_lvl1", LevelEndScreen(k, s, levels, 0, false));

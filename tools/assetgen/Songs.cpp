@@ -150,7 +150,7 @@ public:
         const double end = (bars - 2) * bar;
         for (int i = 0; i < 3; ++i) {
             out.Add(voice::Pad(NoteHz(Pitch(2 * i, -1)), 2 * bar, 0.3f, 3.0f), end, 0.09f,
-                    -0.3f + 0.3f * i);
+                    -0.3f + 0.3f * static_cast<float>(i));
         }
         out.Add(voice::Bass(NoteHz(m_s.tonic - 24), 2 * bar + 2), end, 0.3f, 0.0f);
         out.Add(LeadNote(Pitch(7, 0), 2 * bar + 2), end, 0.22f, 0.1f);
@@ -168,10 +168,10 @@ public:
         for (int ch = 0; ch < 2; ++ch) {
             float prevIn = 0.0f, prevOut = 0.0f;
             for (size_t i = 0; i < frames; ++i) {
-                const float in = d[2 * i + ch];
+                const float in = d[2 * i + static_cast<std::size_t>(ch)];
                 prevOut = in - prevIn + 0.9985f * prevOut;
                 prevIn = in;
-                d[2 * i + ch] = prevOut;
+                d[2 * i + static_cast<std::size_t>(ch)] = prevOut;
             }
         }
         Master(d, 0.82f);
@@ -184,10 +184,12 @@ private:
         const int n = static_cast<int>(m_s.scale.size());
         const int oct = static_cast<int>(std::floor(static_cast<double>(step) / n));
         const int idx = step - oct * n;
-        return m_s.tonic + 12 * (oct + octave) + m_s.scale[idx];
+        return m_s.tonic + 12 * (oct + octave) + m_s.scale[static_cast<std::size_t>(idx)];
     }
 
-    int ChordRoot(int bar) const { return m_s.progression[bar % m_s.progression.size()]; }
+    int ChordRoot(int bar) const {
+        return m_s.progression[static_cast<std::size_t>(bar) % m_s.progression.size()];
+    }
 
     // The chord tone nearest to a scale step.
     int NearestChordTone(int step, int root) const {
@@ -218,7 +220,8 @@ private:
         int step = firstTheme ? 4 : 2;
         for (int b = 0; b < 4; ++b) {
             const auto& rhythm = b == 3 ? rhythms[m_s.beatsPerBar == 3 ? 3 : 0]
-                                        : rhythms[m_rng.Below(static_cast<int>(rhythms.size()))];
+                                        : rhythms[static_cast<std::size_t>(
+                                              m_rng.Below(static_cast<int>(rhythms.size())))];
             double at = 0;
             for (size_t i = 0; i < rhythm.size(); ++i) {
                 const bool strong = std::fmod(at, 2.0) == 0.0;
@@ -290,7 +293,7 @@ private:
         // Pad: the triad around the middle of the keyboard.
         for (int i = 0; i < 3; ++i) {
             out.Add(voice::Pad(NoteHz(Pitch(root + 2 * i, -1)), bar, 0.35f, 0.9f), start,
-                    0.06f * fullness, -0.5f + 0.5f * i);
+                    0.06f * fullness, -0.5f + 0.5f * static_cast<float>(i));
         }
         // Bass: the root on the first beat, or a walk through the chord on every beat.
         const int bassNote = Pitch(root, -2);

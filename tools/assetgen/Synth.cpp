@@ -24,16 +24,18 @@ public:
         for (int i = 0; i <= kSize; ++i) {
             double v = 0.0;
             for (size_t h = 0; h < harmonics.size(); ++h) {
-                v += harmonics[h] * std::sin(kTwoPi * (h + 1) * i / kSize);
+                v += harmonics[h] * std::sin(kTwoPi * static_cast<double>(h + 1) * i / kSize);
             }
-            m_table[i] = static_cast<float>(v);
+            m_table[static_cast<std::size_t>(i)] = static_cast<float>(v);
         }
     }
     float operator()(double turns) const {
         const double x = (turns - std::floor(turns)) * kSize;
         const int i = static_cast<int>(x);
         const float f = static_cast<float>(x - i);
-        return m_table[i] + (m_table[i + 1] - m_table[i]) * f;
+        return m_table[static_cast<std::size_t>(i)] +
+               (m_table[static_cast<std::size_t>(i + 1)] - m_table[static_cast<std::size_t>(i)]) *
+                   f;
     }
 
 private:
@@ -61,7 +63,7 @@ float Envelope(double t, double attack, double decay) {
 void FadeTail(std::vector<float>& v, double seconds) {
     const size_t n = std::min(v.size(), Samples(seconds));
     for (size_t i = 0; i < n; ++i) {
-        v[v.size() - 1 - i] *= static_cast<float>(i) / n;
+        v[v.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
     }
 }
 
@@ -90,7 +92,7 @@ std::vector<float> Pluck(double hz, double seconds, float brightness, std::uint6
     std::vector<float> out(Samples(seconds));
     const double period = kSampleRate / hz;
     const size_t len = std::max<size_t>(2, static_cast<size_t>(period));
-    const float frac = static_cast<float>(period - len);
+    const float frac = static_cast<float>(period - static_cast<double>(len));
     std::vector<float> line(len);
     Rng rng(seed);
     float prev = 0.0f;
@@ -224,13 +226,13 @@ void Reverb(StereoBuffer& buffer, float roomSize, float damping, float mix) {
         const int spread = ch == 0 ? 0 : 17;
         std::vector<float> wet(frames, 0.0f);
         for (int c : combs) {
-            std::vector<float> line(c + spread, 0.0f);
+            std::vector<float> line(static_cast<std::size_t>(c + spread), 0.0f);
             size_t pos = 0;
             float store = 0.0f;
             for (size_t i = 0; i < frames; ++i) {
                 const float out = line[pos];
                 store = out * (1 - damping) + store * damping;
-                line[pos] = d[2 * i + ch] * 0.015f + store * roomSize;
+                line[pos] = d[2 * i + static_cast<std::size_t>(ch)] * 0.015f + store * roomSize;
                 wet[i] += out;
                 // Wrapping by comparison: a division per sample was most of the reverb's time.
                 if (++pos == line.size()) {
@@ -239,7 +241,7 @@ void Reverb(StereoBuffer& buffer, float roomSize, float damping, float mix) {
             }
         }
         for (int a : allpasses) {
-            std::vector<float> line(a + spread, 0.0f);
+            std::vector<float> line(static_cast<std::size_t>(a + spread), 0.0f);
             size_t pos = 0;
             for (size_t i = 0; i < frames; ++i) {
                 const float buf = line[pos];
@@ -252,7 +254,8 @@ void Reverb(StereoBuffer& buffer, float roomSize, float damping, float mix) {
             }
         }
         for (size_t i = 0; i < frames; ++i) {
-            d[2 * i + ch] = d[2 * i + ch] * (1 - mix * 0.5f) + wet[i] * mix * 3.0f;
+            d[2 * i + static_cast<std::size_t>(ch)] =
+                d[2 * i + static_cast<std::size_t>(ch)] * (1 - mix * 0.5f) + wet[i] * mix * 3.0f;
         }
     }
 }

@@ -67,7 +67,7 @@ void TextPainter::Draw(Canvas& c, const std::string& text, float x, float y, con
     const float density = c.Density();
     TextStyle drawn = style;
     if (density != 1.0f) {
-        drawn.size = static_cast<int>(std::lround(style.size * density));
+        drawn.size = static_cast<int>(std::lround(static_cast<float>(style.size) * density));
     }
     SDL_Surface* rendered = nullptr;
     {
@@ -84,9 +84,9 @@ void TextPainter::Draw(Canvas& c, const std::string& text, float x, float y, con
     }
     float left = x * density;
     if (align == Align::Center) {
-        left = x * density - s->w / 2.0f;
+        left = x * density - static_cast<float>(s->w) / 2.0f;
     } else if (align == Align::Right) {
-        left = x * density - s->w;
+        left = x * density - static_cast<float>(s->w);
     }
     const int ox = static_cast<int>(std::lround(left));
     const int oy = static_cast<int>(std::lround(y * density));
@@ -111,8 +111,9 @@ void TextPainter::Draw(Canvas& c, const std::string& text, float x, float y, con
 void TextPainter::DrawCentered(Canvas& c, const std::string& text, float cx, float cy,
                                const TextStyle& style) {
     // Centre the capital letters, which is where the eye puts the middle of a label.
-    const float capHeight = 0.729f * style.size;
-    Draw(c, text, cx, cy - Ascent(style) + capHeight / 2.0f, style, Align::Center);
+    const float capHeight = 0.729f * static_cast<float>(style.size);
+    Draw(c, text, cx, cy - static_cast<float>(Ascent(style)) + capHeight / 2.0f, style,
+         Align::Center);
 }
 
 }  // namespace assetgen

@@ -11,31 +11,36 @@ Canvas ButtonPicture(int w, int h, const ButtonLook& look, bool pressed, const F
                      float density) {
     Canvas c(w, h, kClear, density);
     Painter p(c);
-    const float depth = look.depth > 0 ? look.depth : std::max(3.0f, std::round(h * 0.08f));
-    const float r = std::min(look.radius, h * 0.45f);
-    const float faceH = h - 2 - depth;
+    const float depth =
+        look.depth > 0 ? look.depth : std::max(3.0f, std::round(static_cast<float>(h) * 0.08f));
+    const float r = std::min(look.radius, static_cast<float>(h) * 0.45f);
+    const float faceH = static_cast<float>(h - 2) - depth;
     const float faceY = pressed ? depth - 1 : 1;
     // Outline and the side of the button below its face.
-    p.Fill(p.All(), sd::Box(0.5f, faceY - 0.5f, w - 1.0f, h - faceY - 0.5f, r + 0.5f), look.edge);
+    p.Fill(p.All(),
+           sd::Box(0.5f, faceY - 0.5f, static_cast<float>(w) - 1.0f,
+                   static_cast<float>(h) - faceY - 0.5f, r + 0.5f),
+           look.edge);
     const Color top = pressed ? look.face.Shade(-0.16f) : look.face.Shade(0.1f);
     const Color bottom = pressed ? look.face.Shade(-0.3f) : look.face.Shade(-0.14f);
-    p.Fill(p.All(), sd::Box(2, faceY + 1, w - 4.0f, faceH - 2, r - 1),
+    p.Fill(p.All(), sd::Box(2, faceY + 1, static_cast<float>(w) - 4.0f, faceH - 2, r - 1),
            Gradient({top, bottom}, 0, faceY, 0, faceY + faceH));
     if (pressed) {
         // A shadow inside the top edge: the face is pushed in.
         p.Fill(p.All(),
-               sd::Subtract(sd::Box(2, faceY + 1, w - 4.0f, faceH - 2, r - 1),
-                            sd::Box(2, faceY + 4, w - 4.0f, faceH + 2, r - 1)),
+               sd::Subtract(sd::Box(2, faceY + 1, static_cast<float>(w) - 4.0f, faceH - 2, r - 1),
+                            sd::Box(2, faceY + 4, static_cast<float>(w) - 4.0f, faceH + 2, r - 1)),
                look.edge.WithAlpha(0.45f), 2.0f);
     } else {
         // A highlight along the top of the face.
         p.Fill(p.All(),
-               sd::Subtract(sd::Box(3, faceY + 2, w - 6.0f, faceH * 0.5f, r - 2),
-                            sd::Box(3, faceY + 4.5f, w - 6.0f, faceH * 0.5f, r - 2)),
+               sd::Subtract(
+                   sd::Box(3, faceY + 2, static_cast<float>(w) - 6.0f, faceH * 0.5f, r - 2),
+                   sd::Box(3, faceY + 4.5f, static_cast<float>(w) - 6.0f, faceH * 0.5f, r - 2)),
                kWhite.WithAlpha(0.35f), 1.0f);
     }
     if (content) {
-        content(c, w / 2.0f, faceY + faceH / 2.0f);
+        content(c, static_cast<float>(w) / 2.0f, faceY + faceH / 2.0f);
     }
     return c;
 }
@@ -67,7 +72,8 @@ void LevelBadge(Canvas& c, TextPainter& text, int boardSize, bool rotation, bool
     const float textW = static_cast<float>(text.Measure(label, style).first);
     const float h = 34;
     const float w = textW + 20 + (rotation ? 26 : 0) + (resolved ? 28 : 0);
-    const float x = c.DesignWidth() - 34 - w, y = c.DesignHeight() - 34 - h;
+    const float x = static_cast<float>(c.DesignWidth() - 34) - w,
+                y = static_cast<float>(c.DesignHeight() - 34) - h;
     p.Fill({x, y, x + w, y + h}, sd::Box(x, y, w, h, h / 2), ui::kInk.WithAlpha(0.78f));
     p.Fill({x, y, x + w, y + h},
            sd::Subtract(sd::Box(x, y, w, h, h / 2),
@@ -78,8 +84,10 @@ void LevelBadge(Canvas& c, TextPainter& text, int boardSize, bool rotation, bool
         icon::Tick(p, cursor + 11, y + h / 2, 20, ui::kGold);
         cursor += 28;
     }
-    text.Draw(c, label, cursor, y + h / 2 - text.Ascent(style) + 0.729f * style.size / 2, style,
-              Align::Left);
+    text.Draw(c, label, cursor,
+              y + h / 2 - static_cast<float>(text.Ascent(style)) +
+                  0.729f * static_cast<float>(style.size) / 2,
+              style, Align::Left);
     cursor += textW + 4;
     if (rotation) {
         icon::Turn(p, cursor + 11, y + h / 2, 18, ui::kCream, true, 2.6f);
@@ -99,7 +107,7 @@ void Speaker(Painter& p, float cx, float cy, float s, Color c, bool on) {
               c);
     if (on) {
         for (int i = 0; i < 2; ++i) {
-            const float r = (6.5f + 4.5f * i) * u;
+            const float r = (6.5f + 4.5f * static_cast<float>(i)) * u;
             p.Fill(Bounds::Around(x + 7 * u, cy, r + 2 * u),
                    sd::Intersect(sd::Ring(x + 7 * u, cy, r - 1.1f * u, r + 1.1f * u),
                                  [=](float px, float py) {
@@ -176,7 +184,7 @@ void Padlock(Painter& p, float cx, float cy, float s, Color body, Color shackle)
 void Star(Painter& p, float cx, float cy, float s, Color c) {
     std::vector<Vec2> pts;
     for (int i = 0; i < 10; ++i) {
-        const float a = -1.5707963f + i * 3.14159265f / 5;
+        const float a = -1.5707963f + static_cast<float>(i) * 3.14159265f / 5;
         const float r = (i % 2 == 0) ? s / 2 : s * 0.21f;
         pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
     }

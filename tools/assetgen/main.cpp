@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -128,7 +129,9 @@ std::string FontNotice(const fs::path& copyright) {
     if (!in) {
         throw std::runtime_error("cannot read the font licence " + copyright.string());
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream licence;
+    licence << in.rdbuf();
+    const std::string text = licence.str();
     return "SegoeWP.ttf in this folder is the font DejaVu Sans from the Debian package\n"
            "fonts-dejavu-core, copied under the file name the game looks for. Its copyright and\n"
            "licence follow.\n\n" +

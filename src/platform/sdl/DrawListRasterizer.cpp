@@ -145,9 +145,10 @@ void DrawListRasterizer::Draw(const LabelDraw& draw) {
     }
     Modulate(label->texture.get(), draw.style.textColor * draw.tint);
     // Whole pixels keep the glyphs sharp.
-    const float x = draw.rect.x + (draw.rect.width - label->width) * column / 2.0f;
-    const float y =
-        draw.rect.y + (draw.rect.height - label->height) * Row(draw.style.alignment) / 2.0f;
+    const float x = draw.rect.x + (draw.rect.width - static_cast<float>(label->width)) *
+                                      static_cast<float>(column) / 2.0f;
+    const float y = draw.rect.y + (draw.rect.height - static_cast<float>(label->height)) *
+                                      static_cast<float>(Row(draw.style.alignment)) / 2.0f;
     const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)),
                        label->width, label->height};
     SDL_RenderCopy(m_renderer, label->texture.get(), nullptr, &dst);

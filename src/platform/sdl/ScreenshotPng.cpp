@@ -14,8 +14,9 @@ void WriteScreenshotPng(const SDL_Surface& surface, const std::string& file) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
     const auto* pixels = static_cast<const unsigned char*>(surface.pixels);
     for (int y = 0; y < h; ++y) {
-        const unsigned char* src = pixels + static_cast<size_t>(y) * surface.pitch;
-        unsigned char* dst = rgb.data() + static_cast<size_t>(y) * w * 3;
+        const unsigned char* src =
+            pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch);
+        unsigned char* dst = rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 3;
         for (int x = 0; x < w; ++x) {
             dst[3 * x] = src[4 * x];
             dst[3 * x + 1] = src[4 * x + 1];

@@ -21,7 +21,8 @@ float OggDuration(const std::string& file) {
 }
 
 std::uint32_t LittleEndian32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) |
+           (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 // Walks the RIFF chunks: the length is the size of "data" over the byte rate of "fmt ".
@@ -46,7 +47,7 @@ float WavDuration(const std::string& file) {
                 return 0.0f;
             }
             byteRate = LittleEndian32(fmt + 8);
-            in.seekg(size - sizeof fmt + (size & 1), std::ios::cur);
+            in.seekg(static_cast<std::streamoff>(size - sizeof fmt + (size & 1)), std::ios::cur);
         } else if (id == "data") {
             // A writer that streamed the file may have left the size unset (0xFFFFFFFF).
             const double bytes = std::min<double>(size, static_cast<double>(fileSize - in.tellg()));

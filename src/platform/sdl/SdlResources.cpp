@@ -36,8 +36,9 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
         return std::nullopt;
     }
     const auto bigEndian = [&header](int at) {
-        return static_cast<std::uint32_t>(header[at]) << 24 | header[at + 1] << 16 |
-               header[at + 2] << 8 | header[at + 3];
+        return static_cast<std::uint32_t>(header[at]) << 24 |
+               static_cast<std::uint32_t>(header[at + 1] << 16 | header[at + 2] << 8 |
+                                          header[at + 3]);
     };
     const std::uint32_t width = bigEndian(16);
     const std::uint32_t height = bigEndian(20);

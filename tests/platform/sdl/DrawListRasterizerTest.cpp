@@ -302,8 +302,8 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInTheMatchingThirdOfItsRectangle) {
     for (int anchor = 0; anchor < 9; ++anchor) {
         const auto alignment = static_cast<TextAnchor>(anchor);
         const SDL_Rect lit = DrawLabel(rect, "Hi", {nullptr, 16, alignment, Color::White()});
-        const float cx = lit.x + lit.w / 2.0f;
-        const float cy = lit.y + lit.h / 2.0f;
+        const float cx = static_cast<float>(lit.x) + static_cast<float>(lit.w) / 2.0f;
+        const float cy = static_cast<float>(lit.y) + static_cast<float>(lit.h) / 2.0f;
         const int column = anchor % 3;
         const int row = anchor / 3;
         SCOPED_TRACE(TextAnchorName(alignment));
@@ -312,10 +312,10 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInTheMatchingThirdOfItsRectangle) {
         EXPECT_LE(lit.x + lit.w, rect.x + rect.width);
         EXPECT_GE(lit.y, rect.y);
         EXPECT_LE(lit.y + lit.h, rect.y + rect.height);
-        EXPECT_GE(cx, rect.x + column * 36);
-        EXPECT_LT(cx, rect.x + (column + 1) * 36);
-        EXPECT_GE(cy, rect.y + row * 30);
-        EXPECT_LT(cy, rect.y + (row + 1) * 30);
+        EXPECT_GE(cx, rect.x + static_cast<float>(column * 36));
+        EXPECT_LT(cx, rect.x + static_cast<float>((column + 1) * 36));
+        EXPECT_GE(cy, rect.y + static_cast<float>(row * 30));
+        EXPECT_LT(cy, rect.y + static_cast<float>((row + 1) * 30));
     }
 }
 

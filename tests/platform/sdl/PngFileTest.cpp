@@ -24,10 +24,11 @@ struct Case {
 
 // A picture with a different value in every byte, so that a filter or stride mistake shows.
 std::vector<unsigned char> Pattern(int width, int height, int channels, size_t pitch) {
-    std::vector<unsigned char> bytes(pitch * height, 0xEE);
+    std::vector<unsigned char> bytes(pitch * static_cast<size_t>(height), 0xEE);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width * channels; ++x) {
-            bytes[y * pitch + x] = static_cast<unsigned char>((x * 7 + y * 13 + x * y) & 0xFF);
+            bytes[static_cast<size_t>(y) * pitch + static_cast<size_t>(x)] =
+                static_cast<unsigned char>((x * 7 + y * 13 + x * y) & 0xFF);
         }
     }
     return bytes;
@@ -49,14 +50,14 @@ std::vector<int> RowFilters(const std::string& file, int height, size_t rowBytes
         }
         at += 12 + length;
     }
-    std::vector<unsigned char> raw(height * (rowBytes + 1));
+    std::vector<unsigned char> raw(static_cast<size_t>(height) * (rowBytes + 1));
     uLongf size = raw.size();
     EXPECT_EQ(
         uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
         Z_OK);
     std::vector<int> filters;
     for (int y = 0; y < height; ++y) {
-        filters.push_back(raw[y * (rowBytes + 1)]);
+        filters.push_back(raw[static_cast<size_t>(y) * (rowBytes + 1)]);
     }
     return filters;
 }
@@ -72,7 +73,8 @@ TEST(PngFileTest, EveryUseReadsBackPixelForPixel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int channels = c.alpha ? 4 : 3;
-        const size_t pitch = width * channels + 5;  // rows with padding between them
+        const size_t pitch =
+            static_cast<size_t>(width * channels + 5);  // rows with padding between them
         const std::vector<unsigned char> pixels = Pattern(width, height, channels, pitch);
         test::TempDir dir;
         const std::string path = (dir / "p.png").string();
@@ -90,7 +92,10 @@ TEST(PngFileTest, EveryUseReadsBackPixelForPixel) {
             const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
             for (int x = 0; x < width; ++x) {
                 for (int k = 0; k < 4; ++k) {
-                    const int expected = k < channels ? pixels[y * pitch + x * channels + k] : 255;
+                    const int expected = k < channels
+                                             ? pixels[static_cast<size_t>(y) * pitch +
+                                                      static_cast<size_t>(x * channels + k)]
+                                             : 255;
                     wrong += row[x * 4 + k] != expected;
                 }
             }
@@ -100,7 +105,8 @@ TEST(PngFileTest, EveryUseReadsBackPixelForPixel) {
 
         if (c.use == PngUse::ShippedPicture) {
             // Paeth (4) and Average (3) cost a decoder several times what the others cost.
-            for (int filter : RowFilters(test::ReadWholeFile(path), height, width * channels)) {
+            for (int filter : RowFilters(test::ReadWholeFile(path), height,
+                                         static_cast<size_t>(width * channels))) {
                 EXPECT_LE(filter, 2);
             }
         }

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, HalfDoneBoardTest,
                                            RunEnd{"endOfScript", 0, "", 0},
                                            RunEnd{"sigterm", SIGTERM, "", 128 + SIGTERM},
                                            RunEnd{"sigint", SIGINT, "", 128 + SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
@@ -287,7 +287,9 @@ TEST_P(PlantedLinkTest, ALinkAtTheLockFilesNameIsReplacedByTheGamesOwnLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, PlantedLinkTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "toAFile" : "dangling"; });
+                         [](const auto& instance) {
+                             return instance.param ? "toAFile" : "dangling";
+                         });
 
 // The back key held on level 0 with a piece on the board: the level is left for the menu, and
 // its half-done board is saved then.

@@ -83,8 +83,10 @@ TEST_P(ScreenShapesTest, PicturesAreSharpPressedWhereDrawnAndOnTheScreen) {
                                << ", where no picture is drawn, frame " << i;
             if (kMustShow.contains(name)) {
                 EXPECT_TRUE(0.0f <= c["x"].get<float>() && 0.0f <= c["y"].get<float>() &&
-                            c["x"].get<float>() + c["w"].get<float>() <= tour.width + 0.5f &&
-                            c["y"].get<float>() + c["h"].get<float>() <= tour.height + 0.5f)
+                            c["x"].get<float>() + c["w"].get<float>() <=
+                                static_cast<float>(tour.width) + 0.5f &&
+                            c["y"].get<float>() + c["h"].get<float>() <=
+                                static_cast<float>(tour.height) + 0.5f)
                     << name << " at " << c.dump() << " leaves the " << tour.width << "x"
                     << tour.height << " screen, frame " << i;
             }

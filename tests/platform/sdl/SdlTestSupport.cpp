@@ -88,16 +88,16 @@ void Put32(std::string& out, unsigned v) {
 
 void WriteWav(const std::filesystem::path& file, int rate, int channels, int bitsPerSample,
               int frames, bool extraChunk) {
-    const unsigned blockAlign = channels * bitsPerSample / 8;
-    const unsigned dataSize = blockAlign * frames;
+    const unsigned blockAlign = static_cast<unsigned>(channels * bitsPerSample / 8);
+    const unsigned dataSize = blockAlign * static_cast<unsigned>(frames);
     std::string chunks = "fmt ";
     Put32(chunks, 16);
     Put16(chunks, 1);  // PCM
-    Put16(chunks, channels);
-    Put32(chunks, rate);
-    Put32(chunks, rate * blockAlign);
+    Put16(chunks, static_cast<unsigned>(channels));
+    Put32(chunks, static_cast<unsigned>(rate));
+    Put32(chunks, static_cast<unsigned>(rate) * blockAlign);
     Put16(chunks, blockAlign);
-    Put16(chunks, bitsPerSample);
+    Put16(chunks, static_cast<unsigned>(bitsPerSample));
     if (extraChunk) {
         chunks += "LIST";
         Put32(chunks, 5);
@@ -107,7 +107,7 @@ void WriteWav(const std::filesystem::path& file, int rate, int channels, int bit
     Put32(chunks, dataSize);
     chunks += std::string(dataSize, bitsPerSample == 8 ? '\x80' : '\0');
     std::string wav = "RIFF";
-    Put32(wav, 4 + chunks.size());
+    Put32(wav, static_cast<unsigned>(4 + chunks.size()));
     wav += "WAVE" + chunks;
     std::ofstream(file, std::ios::binary) << wav;
 }
@@ -285,7 +285,9 @@ int GameProcess::Wait() {
 
 std::string GameProcess::Errors() const {
     std::ifstream in(m_errorsFile);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 RunResult RunGame(const std::vector<std::string>& args,

@@ -318,7 +318,6 @@ TEST_F(ShippedGameTest, ASolvedLevelThatCannotBeSavedEndsAsUsualAndIsSavedLater)
         << saved;
 }
 
-
 // The whole game in each mode of the offline ads: the game does not depend on them.
 struct AdsCase {
     std::string mode;
@@ -360,7 +359,7 @@ TEST_P(WholeGameTest, TheWholeGamePlaysThroughToTheFinishPanel) {
     }
     json state = game.After("");
     for (int level = 0; level < kPlayable; ++level) {
-        EXPECT_EQ(state["progress"]["levels"][level], "RESOLVED") << level;
+        EXPECT_EQ(state["progress"]["levels"][static_cast<size_t>(level)], "RESOLVED") << level;
     }
     const std::string saved = ReadWholeFile(data / "PellmarkSaveData.xml");
     size_t resolved = 0;
@@ -387,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(AdsModes, WholeGameTest,
                                            AdsCase{"slow", true, std::nullopt},
                                            AdsCase{"fail", false, false},
                                            AdsCase{"off", false, false}),
-                         [](const auto& info) { return info.param.mode; });
+                         [](const auto& instance) { return instance.param.mode; });
 
 }  // namespace
 }  // namespace pellmark::sdl::test
