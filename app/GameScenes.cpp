@@ -1,6 +1,7 @@
 // GameScenes: registers the menu and the game scene by their names.
 #include "app/GameScenes.h"
 
+#include "foundation/Textures.h"
 #include "game/GamePage.h"
 #include "game/GameScene.h"
 #include "menu/MenuScene.h"
@@ -29,6 +30,10 @@ void GameScenes::BeforeStart(const LaunchOptions& options) const {
     if (options.level) {
         GamePage::selectedLevelId = *options.level;
     }
+}
+
+std::string GameScenes::BackdropPicture() const {
+    return Textures::BoardBgd;
 }
 
 }  // namespace pellmark::app

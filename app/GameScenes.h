@@ -13,6 +13,8 @@ public:
     void RegisterScenes(Engine& engine) const override;
     // `--level N` plays level N as if it had been chosen in the menu.
     void BeforeStart(const LaunchOptions& options) const override;
+    // The game scene's background, plain enough to stand around either scene's play area.
+    std::string BackdropPicture() const override;
 };
 
 }  // namespace pellmark::app

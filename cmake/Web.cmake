@@ -8,7 +8,8 @@ endif()
 set(PELLMARK_WEB_LIBS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2 and the others")
 set(PELLMARK_WEB_ASSETS "" CACHE PATH "The assets downloaded before the game starts")
 set(PELLMARK_WEB_ICON "" CACHE FILEPATH "The generated icon of the desktop build")
-foreach(var PELLMARK_WEB_LIBS PELLMARK_WEB_ASSETS)
+set(PELLMARK_WEB_ICONS "" CACHE PATH "The generated icons of the page (the desktop build's web-icons)")
+foreach(var PELLMARK_WEB_LIBS PELLMARK_WEB_ASSETS PELLMARK_WEB_ICONS)
   if(NOT IS_DIRECTORY "${${var}}")
     message(FATAL_ERROR "${var} is not a folder: \"${${var}}\"")
   endif()
@@ -23,9 +24,13 @@ file(MAKE_DIRECTORY "${PELLMARK_WEB_HEADERS}")
 file(CREATE_LINK /usr/include/nlohmann "${PELLMARK_WEB_HEADERS}/nlohmann" SYMBOLIC)
 
 set(PELLMARK_WEB_FLAGS -fexceptions)
+# The game's own code for size: -Oz takes 6 % off the WebAssembly against -O2 (about 2 % of it
+# compressed). The libraries keep the -O2 of their build, so decoding pictures, fonts and music
+# runs as fast as before.
+set(PELLMARK_WEB_OPT -Oz)
 # The JavaScript inside EM_ASM and EM_JS names its arguments $0, $1: not a C++ identifier, but
 # emscripten's own idiom, which -Wpedantic would otherwise report in every file that uses it.
-add_compile_options(${PELLMARK_WEB_FLAGS} -O2 -Wno-dollar-in-identifier-extension)
+add_compile_options(${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT} -Wno-dollar-in-identifier-extension)
 include_directories(SYSTEM "${PELLMARK_WEB_LIBS}/include" "${PELLMARK_WEB_LIBS}/include/SDL2"
   "${PELLMARK_WEB_HEADERS}")
 
@@ -49,14 +54,14 @@ target_include_directories(pellmark PRIVATE src ${CMAKE_SOURCE_DIR})
 set_target_properties(pellmark PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/stage")
 # Archive paths: -lSDL2_mixer and the like would switch on emscripten's ports, which download.
-foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 vorbisfile vorbis ogg pugixml)
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 pugixml)
   target_link_libraries(pellmark PRIVATE "${PELLMARK_WEB_LIBS}/lib/lib${lib}.a")
 endforeach()
 # SDL's web audio needs these two; written to a file, since a '$' does not survive the shell.
 set(PELLMARK_WEB_LIBRARY_FUNCS "${CMAKE_BINARY_DIR}/library-funcs.json")
 file(WRITE "${PELLMARK_WEB_LIBRARY_FUNCS}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(PELLMARK_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/web/pre.js")
-target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} -O2
+target_link_options(pellmark PRIVATE ${PELLMARK_WEB_FLAGS} ${PELLMARK_WEB_OPT}
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=134217728"
   "SHELL:-s FORCE_FILESYSTEM=1"
@@ -74,13 +79,18 @@ set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS ${PELLMARK_WEB_ASSET_F
 # The linker's JS tools need Debian's node modules even when another node is first on PATH.
 set_property(TARGET pellmark PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 
-# The page, the manifest, the service worker and the icon beside the game's files.
+# The page, the manifest, the service worker and the icons beside the game's files: the
+# manifest's (192 and 512, and a maskable one), the home-screen icon of browsers that read no
+# manifest, and the desktop's as the page's own.
 set(PELLMARK_WEB_PAGE_FILES web/index.html web/page.css web/page.js web/manifest.webmanifest
   web/sw.js)
 list(TRANSFORM PELLMARK_WEB_PAGE_FILES PREPEND "${CMAKE_SOURCE_DIR}/")
+set(PELLMARK_WEB_ICON_FILES icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
+list(TRANSFORM PELLMARK_WEB_ICON_FILES PREPEND "${PELLMARK_WEB_ICONS}/")
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_PAGE_FILES} "${CMAKE_BINARY_DIR}/stage/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PELLMARK_WEB_ICON}" "${CMAKE_BINARY_DIR}/stage/icon.png"
-  DEPENDS ${PELLMARK_WEB_PAGE_FILES} "${PELLMARK_WEB_ICON}"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_ICON_FILES} "${CMAKE_BINARY_DIR}/stage/"
+  DEPENDS ${PELLMARK_WEB_PAGE_FILES} "${PELLMARK_WEB_ICON}" ${PELLMARK_WEB_ICON_FILES}
   COMMENT "Copying the page beside the game's files")
 add_dependencies(site pellmark)

@@ -177,14 +177,30 @@ em++ -O2 -fexceptions -c "$PUGI/src/pugixml.cpp" -o "$WORK/build/pugixml/pugixml
 emar rcs "$PREFIX/lib/libpugixml.a" "$WORK/build/pugixml/pugixml.o"
 say "libogg, libvorbis and pugixml took $(($(date +%s) - t0)) s"
 
-cmake_build freetype "$(srcdir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+# FreeType with only what the game's font needs: the TrueType driver and its tables, and the
+# anti-aliasing rasteriser for the blended labels. The other font formats' drivers, the
+# auto-hinter (DejaVu Sans brings its own hinting) and the monochrome rasteriser are left out of
+# the module list, so that nothing links them.
+FREETYPE=$(srcdir freetype)
+cat >"$FREETYPE/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
+cmake_build freetype "$FREETYPE" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# The game reads touches, the mouse and the keyboard: no joysticks, haptics or sensors.
 cmake_build sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+  -DSDL_SENSOR=OFF
 SDL_FIND="-DSDL2_DIR=$PREFIX/lib/cmake/SDL2"
+# The game's pictures are PNG and JPEG (stb_image reads both); every other format is left out.
 cmake_build sdl2-image "$(srcdir libsdl2-image)" $SDL_FIND -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_PNG=ON
 cmake_build sdl2-mixer "$(srcdir libsdl2-mixer)" $SDL_FIND -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \

@@ -26,7 +26,8 @@ python3 scripts/pack-web-assets.py "$BUILD/assets" "$WEB/core-assets" "$WEB/stag
 emcmake cmake -S . -B "$WEB" -DPELLMARK_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -DPELLMARK_WERROR="${PELLMARK_WERROR:-OFF}" \
   -DPELLMARK_WEB_LIBS="$PREFIX" -DPELLMARK_WEB_ASSETS="$(cd "$WEB/core-assets" && pwd)" \
-  -DPELLMARK_WEB_ICON="$(cd "$BUILD" && pwd)/desktop/pellmark.png" >"$WEB/configure.log" 2>&1 ||
+  -DPELLMARK_WEB_ICON="$(cd "$BUILD" && pwd)/desktop/pellmark.png" \
+  -DPELLMARK_WEB_ICONS="$(cd "$BUILD" && pwd)/web-icons" >"$WEB/configure.log" 2>&1 ||
   fail "configuring failed, see $WEB/configure.log"
 cmake --build "$WEB" -j "$JOBS" || fail "compiling the game for the web failed"
 # The files named by their content, with their compressed copies, and the worker told its build.

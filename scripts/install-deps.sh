@@ -8,7 +8,8 @@ set -eu
 # Building the game and its assets, and playing it.
 PACKAGES="cmake g++ make pkg-config \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-libpugixml-dev nlohmann-json3-dev libvorbis-dev libogg-dev libpng-dev fonts-dejavu-core fontconfig"
+libpugixml-dev nlohmann-json3-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev fonts-dejavu-core \
+fontconfig python3-fonttools"
 
 # clang and its runtime libraries build the sanitizer and fuzzing half of `make test`, clang-format
 # checks the layout of the sources; emscripten,

@@ -47,6 +47,7 @@ LAZY_GROUPS = [
 BEFORE_SCENE = {"GameScene": re.compile(r"^(@[^/]+/)?GamePage$")}
 # The signature and the IHDR chunk of a PNG file: what the game reads for the picture's size.
 PNG_HEAD = 33
+JPEG_START = b"\xff\xd8"
 PICTURE = re.compile(r"\.(png|jpg)$")
 # A denser set's folder and the path inside it.
 DENSE = re.compile(r"^(@[^/]+)/(.+)$")
@@ -75,6 +76,21 @@ def place_of(rel):
     if group is None:
         return None, None
     return group, ("" if PICTURE.search(rel) else None)
+
+
+def jpeg_head(data):
+    """The bytes of a JPEG file up to the end of its frame header, where the game reads the
+    picture's size (after the start marker and the tables); None when there is no such header."""
+    at = 2
+    while at + 4 <= len(data) and data[at] == 0xFF:
+        marker = data[at + 1]
+        if marker in (0xD9, 0xDA):
+            return None
+        end = at + 2 + int.from_bytes(data[at + 2 : at + 4], "big")
+        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+            return data[:end] if end <= len(data) else None
+        at = end
+    return None
 
 
 def package_name(group):
@@ -117,9 +133,14 @@ def main(argv):
             groups.setdefault(group, []).append((rel, data))
             sets[group] = picture_set
             # A denser set's manifest tells its pictures' sizes: they leave nothing in the core.
-            if picture_set or not data.startswith(b"\x89PNG\r\n\x1a\n"):
+            if picture_set:
                 continue
-            stored = data[:PNG_HEAD]
+            if data.startswith(b"\x89PNG\r\n\x1a\n"):
+                stored = data[:PNG_HEAD]
+            elif data.startswith(JPEG_START) and jpeg_head(data):
+                stored = jpeg_head(data)
+            else:
+                continue
         target = os.path.join(core, rel)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         write_if_changed(target, stored)

@@ -100,6 +100,21 @@
         label.textContent = 'Waiting for the network…';
       }
     },
+    // What a notch, rounded corners or the system's bars cover along each edge of the page, in
+    // the page's pixels: [left, top, right, bottom]. The game keeps its play area clear of them.
+    pellmarkSafeInsets: function () {
+      var probe = document.createElement('div');
+      probe.className = 'safe-area-probe';
+      document.body.appendChild(probe);
+      var style = getComputedStyle(probe);
+      var insets = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(
+        function (v) {
+          return parseFloat(v) || 0;
+        }
+      );
+      document.body.removeChild(probe);
+      return insets;
+    },
     onPellmarkQuit: function () {
       leaving = true;
       history.go(-2);

@@ -1,5 +1,5 @@
 // web_main: the game in a browser page; the page's start-up script has loaded the saves by now.
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 #include "app/GameScenes.h"
@@ -12,11 +12,12 @@ int main() {
         const auto [width, height] = web::WebMainLoop::CanvasPixels();
         options.screenWidth = width;
         options.screenHeight = height;
+        options.safeInsets = web::WebMainLoop::SafeInsetPixels();
         options.dataDir = web::WebMainLoop::kSaveDir;
         web::WebMainLoop::Start(
             std::make_unique<web::WebMainLoop>(options, std::make_unique<app::GameScenes>()));
     } catch (const std::exception& e) {
-        std::cerr << "pellmark: cannot run the game: " << e.what() << "\n";
+        std::fprintf(stderr, "pellmark: cannot run the game: %s\n", e.what());
         return 1;
     }
     return 0;

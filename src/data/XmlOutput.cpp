@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 #include <stdexcept>
 
 #include "data/ValueForms.h"
@@ -30,9 +30,9 @@ pugi::xml_node XmlOutput::AddInt(pugi::xml_node parent, const char* name, long l
 
 pugi::xml_node XmlOutput::AddWholeNumber(pugi::xml_node parent, const char* name, float value) {
     if (std::floor(value) != value) {  // NaN lands here; infinities fail the range check below
-        std::ostringstream text;
-        text << value;
-        throw std::out_of_range(std::string("cannot store <") + name + "> " + text.str() +
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        throw std::out_of_range(std::string("cannot store <") + name + "> " + text +
                                 ": not a whole number");
     }
     return AddInt(parent, name, static_cast<long long>(std::max(-1e9f, std::min(value, 1e9f))));
@@ -51,24 +51,30 @@ pugi::xml_node XmlOutput::AddEnumeratorName(pugi::xml_node parent, const char* n
 // white space into that text; such an element is written on one line instead, as XML writers
 // usually do with mixed content.
 std::string XmlOutput::ToString() const {
-    std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    // pugixml's writer into a string rather than a string stream, which would bring the C++
+    // library's locale machinery into the web build.
+    struct Appender : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, size_t size) override {
+            text.append(static_cast<const char*>(data), size);
+        }
+    } out;
     const pugi::xml_node root = m_document.document_element();
-    out << '<' << root.name() << ">\n";
+    out.text = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<") + root.name() + ">\n";
     for (const pugi::xml_node child : root.children()) {
         const bool mixed = child.find_child([](pugi::xml_node n) {
             return n.type() == pugi::node_pcdata;
         }) && child.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
         if (mixed) {
-            out << "  ";
+            out.text += "  ";
             child.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-            out << '\n';
+            out.text += '\n';
         } else {
             child.print(out, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
         }
     }
-    out << "</" << root.name() << ">\n";
-    return out.str();
+    out.text += std::string("</") + root.name() + ">\n";
+    return out.text;
 }
 
 }  // namespace pellmark

@@ -91,15 +91,10 @@ void Game::LoadLevel(int difficultLevelId, int levelId) {
     const Level level = xml_manager->getLevel(difficultLevelId, levelId);
     m_blocksManager->SetBlockCanBeRotated(level.withRotation);
 
-    // Board and pieces fill the screen's width, or 65 % of its height on a squat screen.
-    const int a = std::min(ScreenSize::Width(),
-                           static_cast<int>(static_cast<double>(ScreenSize::Height()) * 0.65));
-    const int b = a / level.boardSize;
-    m_blockSize = b % 100 != 0 ? b + 1 : b;
-
     m_blocksPanel = Create<pellmark::BlocksPanel>(Textures::BlocksPanel_bgd, level.boardSize,
                                                   actualLevelId, actualDifficultLevelId);
     m_blocksPanel->SetPosition({170.0f * ScreenSize::Scale(), 400.0f});
+    m_blockSize = BlockSizeFor(level.boardSize);
     m_blocksPanel->AddPlacesForBlocks_GameBegining(this, level.boardSize);
     m_preview->SetTextureScale(0.75f);
     m_previewBgd =
@@ -108,6 +103,26 @@ void Game::LoadLevel(int difficultLevelId, int levelId) {
     board->Create(this, level, m_blockSize);
     m_blocksManager->CreateBlocks(actualLevelId, actualDifficultLevelId, board->cellsCount_X,
                                   m_blockSize);
+}
+
+int Game::BlockSizeFor(int n) {
+    // Board and pieces fill the screen's width, or 65 % of its height on a squat screen.
+    const int a = std::min(ScreenSize::Width(),
+                           static_cast<int>(static_cast<double>(ScreenSize::Height()) * 0.65));
+    const int b = a / n;
+    const int size = b % 100 != 0 ? b + 1 : b;
+    // On a screen about as wide as 3:4 that board would reach into the tray and the solution
+    // picture's frame at the bottom: there the cells shrink until the board ends a little above
+    // them. (Their sizes come from their pictures, so the tray's is loaded here, before the
+    // others; the frame is made later, from the same picture as here.)
+    m_blocksPanel->LoadContent();
+    const Texture* frame = GetPlatform().resources.LoadTexture(Textures::BlocksPanel_PreviewBgd);
+    const float trayHeight = m_blocksPanel->TextureSize().y;
+    const float frameHeight = frame != nullptr ? Item::ScaledLength(frame->Height()) : 0.0f;
+    const float trayTop =
+        m_blocksPanel->Position().y + std::min(0.0f, (trayHeight - frameHeight) * 0.5f);
+    const int room = static_cast<int>(trayTop - kBoardGapAboveTray * ScreenSize::Scale());
+    return size * n <= room ? size : std::max(1, room / n);
 }
 
 void Game::LoadContent() {

@@ -137,6 +137,8 @@ private:
     const Level& LevelOfWorld0(int levelId) const;
     // Puts back the pieces saved at the last visit of an unresolved level.
     void RestoreBlocksPosition();
+    // The side of a cell and a piece for a board of n × n: see LoadLevel.
+    int BlockSizeFor(int n);
 
     GamePage* gamePage;
     // The drawing and update order; the items themselves are owned by m_ownedItems.
@@ -166,6 +168,8 @@ private:
     bool newDiffLevelIsUnlock = false;
     // Not used, nor is the timer below.
     static constexpr int topPanelTime = 3000;
+    // The least gap left between the board's bottom and the tray, in 480-wide design pixels.
+    static constexpr float kBoardGapAboveTray = 6.0f;
     float topPanelTimer = 0.0f;
     // Draw draws nothing while set: from the build until Init has laid the level out.
     bool blockDrawing = true;

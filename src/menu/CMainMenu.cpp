@@ -37,9 +37,18 @@ void CMainMenu::Init() {
     const float w = static_cast<float>(ScreenSize::Width());
     const float h = static_cast<float>(ScreenSize::Height());
     const float s = ScreenSize::Scale();
-    m_btnPlay.SetPos((w - m_btnPlay.GetTextureSize().x) * 0.5f, h * 0.65f);
-    m_btnOntherGames.SetPos((w - m_btnOntherGames.GetTextureSize().x) * 0.5f,
-                            h * 0.65f + 80.0f * s);
+    // On a screen wider than 3 : 5 the background is drawn at the width's scale and runs past
+    // the bottom, which brings its divider down onto the buttons: there they stand in the
+    // middle of what the divider leaves below it.
+    float playTop = h * 0.65f;
+    const Rect& bgd = BackgroundRect();
+    const float dividerBottom = bgd.y + kDividerBottomRow * bgd.height / 800.0f;
+    if (playTop < dividerBottom + kLeastGapBelowDivider * s) {
+        const float pair = 80.0f * s + m_btnOntherGames.GetTextureSize().y;
+        playTop = dividerBottom + (h - dividerBottom - pair) * 0.5f;
+    }
+    m_btnPlay.SetPos((w - m_btnPlay.GetTextureSize().x) * 0.5f, playTop);
+    m_btnOntherGames.SetPos((w - m_btnOntherGames.GetTextureSize().x) * 0.5f, playTop + 80.0f * s);
     const float soundWidth = m_btnSound.GetTextureSize().x;
     m_btnSound.SetPos(w - soundWidth, 0.0f);
     m_btnMusic.SetPos(w - soundWidth - m_btnMusic.GetTextureSize().x, 0.0f);

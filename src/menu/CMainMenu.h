@@ -33,6 +33,11 @@ private:
     // Writes the switched record; a failed write is logged and the switch holds for this run.
     void SaveSwitches(const char* which);
 
+    // The row under the gold divider of the 800-row background picture, and the least gap, in
+    // 480-wide design pixels, that the Play button keeps below it.
+    static constexpr float kDividerBottomRow = 458.0f;
+    static constexpr float kLeastGapBelowDivider = 24.0f;
+
     CMenuBtn m_btnPlay;
     CMenuBtn m_btnOntherGames;
     CBtnSoundMusic m_btnSound;

@@ -54,6 +54,8 @@ struct MenuTextures {
     }
 
     static constexpr const char* OtherGames_Bgd = Textures::BoardBgd;
+    // What a window lays beside a picture narrower than the screen (the same picture as above).
+    static constexpr const char* Backdrop = Textures::BoardBgd;
     static constexpr const char* OtherGames_GetNow = "OtherGames/BtnGetNow_puszczony";
     static constexpr const char* OtherGames_GetNowPressed = "OtherGames/BtnGetNow_wcisniety";
     // The promoted apps' pictures, in their first order on the strip.

@@ -68,10 +68,10 @@ void NextLevelPanel::Show(bool existNextLevel) {
     const float y = Position().y;
     const float h = TextureSize().y;
     const float textTop = PanelLayout::RowTop(y, h, 0.15);
-    const float buttonsTop = PanelLayout::RowTop(y, h, 0.6);
-    // Where the area is shorter than designed, the buttons shrink so that they end above the
-    // screen's bottom, as large and in the same places as the rating request's.
-    const float fit = PanelLayout::ContentScale(*board);
+    // As large and in the same places as the rating request's.
+    const PanelLayout::ButtonsRow row = PanelLayout::ButtonsRowFor(*board);
+    const float buttonsTop = row.top;
+    const float fit = row.scale;
     const float s = ScreenSize::Scale() * fit;
     const float left = x + PanelLayout::ContentLeft(fit);
     PanelLayout::FitButton(*btnNextLevel, fit);

@@ -6,6 +6,7 @@
 
 #include "foundation/ScreenSize.h"
 #include "items/Button.h"
+#include "items/Item.h"
 #include "pieces/Board.h"
 
 namespace pellmark {
@@ -27,6 +28,21 @@ float PanelLayout::RowTop(float top, float height, double fraction) {
 float PanelLayout::ContentScale(const Board& board) {
     const float designed = kDesignAreaHeight * ScreenSize::Scale();
     return std::min(1.0f, AreaBelowBoard(board).y / designed);
+}
+
+PanelLayout::ButtonsRow PanelLayout::ButtonsRowFor(const Board& board) {
+    const float top = TopBelowBoard(board);
+    const float height = AreaBelowBoard(board).y;
+    if (ContentScale(board) >= 1.0f) {
+        return {RowTop(top, height, 0.6), 1.0f};
+    }
+    const float buttonHeight = Item::ScaledLength(kButtonRows);
+    const float textBottom =
+        top + Item::ScaledLength(kRequestRows) * kRequestTextBottomRow / kRequestRows;
+    const float room = top + height - textBottom;
+    const float gap = kButtonsGap * ScreenSize::Scale();
+    const float scale = std::clamp((room - 2.0f * gap) / buttonHeight, 0.1f, 1.0f);
+    return {textBottom + (room - buttonHeight * scale) * 0.5f, scale};
 }
 
 float PanelLayout::ContentLeft(float contentScale) {

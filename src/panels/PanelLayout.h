@@ -29,6 +29,23 @@ struct PanelLayout {
     // wider than 3 : 5 (768 × 1024), where the buttons would end below the screen's bottom and
     // the rating request would run under its buttons.
     static float ContentScale(const Board& board);
+    // Where the panels' buttons stand, and the share of their scaled size they are drawn at.
+    struct ButtonsRow {
+        float top = 0.0f;
+        float scale = 1.0f;
+    };
+    // At 60 % of the area below the board and full size where the area is as high as designed.
+    // On a shorter one (screens wider than 3 : 5) they stand in the middle of what the rating
+    // request's text leaves below it, over the plain foot of the request's box, shrunk only as
+    // far as a small gap above and below them needs. Both panels use it, so that the next-level
+    // panel's buttons take the places of the rating request's.
+    static ButtonsRow ButtonsRowFor(const Board& board);
+    // The rating request's picture: its rows, the row its text ends at, and the buttons' height,
+    // in 480-wide design pixels; the least gap around the buttons on a short area.
+    static constexpr int kRequestRows = 185;
+    static constexpr float kRequestTextBottomRow = 146.0f;
+    static constexpr int kButtonRows = 90;
+    static constexpr float kButtonsGap = 6.0f;
     // The left edge of the panel's content at that share: shrunk, it stands in the middle.
     static float ContentLeft(float contentScale);
     // Draws the button at `scale` times its scaled size, and takes presses on that size.

@@ -48,18 +48,17 @@ void RateAppPanel::LoadContent() {
 void RateAppPanel::ShowPanel() {
     SetHide(false);
     const Vector2 p = Position();
-    const float buttonsTop = PanelLayout::RowTop(p.y, TextureSize().y, 0.6);
-    // Where the area is shorter than designed, the request and the buttons shrink alike, so
-    // that the request ends above the buttons and the buttons above the screen's bottom.
-    const float fit = PanelLayout::ContentScale(*board);
+    // The request spans the panel's width as designed, its lighter box from edge to edge.
+    m_imgText->SetPosition({0.0f, p.y});
+    const PanelLayout::ButtonsRow row = PanelLayout::ButtonsRowFor(*board);
+    const float buttonsTop = row.top;
+    const float fit = row.scale;
     const float s = ScreenSize::Scale() * fit;
     const float left = p.x + PanelLayout::ContentLeft(fit);
     PanelLayout::FitButton(*btnRateNow, fit);
     PanelLayout::FitButton(*btnMaybeLater, fit);
-    m_imgText->SetContentScale(fit);
     btnRateNow->SetPosition({left + 208.0f * s, buttonsTop});
     btnMaybeLater->SetPosition({left + 35.0f * s, buttonsTop});
-    m_imgText->SetPosition({left - p.x, p.y});
     // The tint and the wait keep their values: transparent and the full wait on a first show.
     hideWithAnim = false;
 }

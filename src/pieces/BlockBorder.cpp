@@ -1,6 +1,8 @@
 // BlockBorder: the rotate buttons' placement and touch handling, and the shadow.
 #include "pieces/BlockBorder.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
@@ -84,19 +86,28 @@ void BlockBorder::SetRotateBtnPos() {
     const Vector2 frame = TextureSize();
     const float x = position.x;
     const float y = position.y;
-    const float bw = m_btnRotateRight->TextureSize().x;
-    if (x <= 0.0f) {
-        m_btnRotateRight->SetPosition({x, y + frame.y});
+    const float width = static_cast<float>(ScreenSize::Width());
+    const float height = static_cast<float>(ScreenSize::Height());
+    const Vector2 button = m_btnRotateRight->TextureSize();
+    // Beside the frame where the button fits between the frame and the screen's edge, level with
+    // the frame but not above the screen's top. Where it does not (the outer columns), the
+    // button lies turned under the piece, kept on the screen.
+    const float besideY = std::max(y, 0.0f);
+    const Vector2 turned{std::clamp(x, 0.0f, std::max(0.0f, width - button.y)),
+                         std::min(y + frame.y, height - button.x)};
+    // SetPosition before the turn: the turn measures the hit box from the new position.
+    if (x - button.x < 0.0f) {
+        m_btnRotateRight->SetPosition(turned);
         m_btnRotateRight->SetRotationInDeg(270.0f);
     } else {
-        m_btnRotateRight->SetPosition({x - bw, y});
+        m_btnRotateRight->SetPosition({x - button.x, besideY});
         m_btnRotateRight->SetRotationInDeg(0.0f);
     }
-    if (x + frame.x >= static_cast<float>(ScreenSize::Width())) {
-        m_btnRotateLeft->SetPosition({x, y + frame.y});
+    if (x + frame.x + button.x > width) {
+        m_btnRotateLeft->SetPosition(turned);
         m_btnRotateLeft->SetRotationInDeg(90.0f);
     } else {
-        m_btnRotateLeft->SetPosition({x + frame.x, y});
+        m_btnRotateLeft->SetPosition({x + frame.x, besideY});
         m_btnRotateLeft->SetRotationInDeg(0.0f);
     }
 }

@@ -53,6 +53,12 @@ void RecordingGui::BeginPass() {
     m_transform = GuiTransform{};
 }
 
+void RecordingGui::DrawBackdrop(const Rect& display, const Texture* texture) {
+    if (texture != nullptr) {
+        m_list.commands.emplace_back(TextureDraw{texture, display, {}, 0.0f, {}, true});
+    }
+}
+
 void RecordingGui::DrawTexture(const Rect& rect, const Texture* texture) {
     if (texture == nullptr) {
         return;

@@ -17,6 +17,10 @@ struct TextureDraw {
     // Rotation of the GUI transform when drawn: degrees clockwise about an absolute pivot.
     float rotation = 0.0f;
     Vector2 pivot;
+    // The backdrop of a display larger than the play area: drawn over the whole display, centred
+    // and as large as it takes to cover it, under everything else; `rect` is the display's
+    // extent in the play area's pixels.
+    bool backdrop = false;
     friend bool operator==(const TextureDraw&, const TextureDraw&) = default;
 };
 
@@ -49,6 +53,9 @@ public:
     Color GetColor() const override { return m_tint; }
     void SetColor(Color color) override { m_tint = color; }
     void DrawTexture(const Rect& rect, const Texture* texture) override;
+    // Records the backdrop under the play area: `display` is the whole display in the play
+    // area's pixels. Only the engine draws it; the game sees the play area alone.
+    void DrawBackdrop(const Rect& display, const Texture* texture);
     GuiTransform GetTransform() const override { return m_transform; }
     void SetTransform(const GuiTransform& transform) override { m_transform = transform; }
     void RotateAroundPivot(float degrees, Vector2 pivot) override;

@@ -75,6 +75,9 @@ void Engine::RunFrame(float deltaSeconds) {
     }
     Each("Update", [](SceneComponent& c) { c.Update(); });
     m_gui.BeginPass();
+    if (m_backdrop != nullptr) {
+        m_gui.DrawBackdrop(m_display, m_backdrop);
+    }
     Each("OnGUI", [](SceneComponent& c) { c.OnGUI(); });
     for (EngineHook* hook : m_hooks) {
         hook->DrawOver(m_gui);

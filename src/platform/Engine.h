@@ -58,6 +58,12 @@ public:
     long long FrameCount() const { return m_frameCount; }
     Platform& GetPlatform() { return m_platform; }
     void ResizeScreen(int width, int height);
+    // A display larger than the screen the game plays on: every GUI pass starts with `texture`
+    // as the backdrop over `display`, the whole display in the screen's pixels. Null draws none.
+    void SetBackdrop(const Texture* texture, Rect display) {
+        m_backdrop = texture;
+        m_display = display;
+    }
 
     // The `state` object of scripted runs: frame, scene, what each component adds, then what
     // each contributor adds (back-end facts such as the web addresses opened).
@@ -94,6 +100,8 @@ private:
     long long m_frameCount = 0;
     FrameInput m_input;
     RecordingGui m_gui;
+    const Texture* m_backdrop = nullptr;
+    Rect m_display;
     Platform m_platform;
     std::map<std::string, SceneBuilder> m_builders;
     std::unique_ptr<Scene> m_scene;

@@ -4,9 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace pellmark::files {
 
 bool Exists(const std::string& path) {
@@ -14,17 +11,24 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+FileHandle OpenForReading(const std::string& path) {
+    return FileHandle(std::fopen(path.c_str(), "rb"), &std::fclose);
+}
+
 std::optional<std::string> Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    const FileHandle in = OpenForReading(path);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
+    std::string contents;
+    char buffer[16384];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
+        contents.append(buffer, n);
+    }
+    if (std::ferror(in.get())) {
         return std::nullopt;
     }
-    return s.str();
+    return contents;
 }
 
 }  // namespace pellmark::files

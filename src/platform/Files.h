@@ -3,7 +3,9 @@
 
 #include <fcntl.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@ namespace pellmark::files {
 
 bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
+// A file open for reading in binary, closed with its handle; null when it cannot be opened. The
+// code that runs in a browser page reads through C's streams: a C++ file stream would bring the
+// C++ library's locale machinery into the WebAssembly, a tenth of it.
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+FileHandle OpenForReading(const std::string& path);
 // Writes a temporary file in the same directory, flushes and fsyncs it, renames it over the
 // target and fsyncs the directory. Throws std::runtime_error on any failure, leaving the target
 // as it was. No symbolic link is followed: a link standing at the temporary's name is removed

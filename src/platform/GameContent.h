@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
@@ -27,6 +28,9 @@ public:
     virtual void RegisterScenes(Engine& engine) const = 0;
     // What the game reads from the command line, taken just before the first scene starts.
     virtual void BeforeStart(const LaunchOptions& options) const = 0;
+    // The picture that fills a display around the play area (see PlayArea), by resource path;
+    // empty leaves it black.
+    virtual std::string BackdropPicture() const { return ""; }
 };
 
 }  // namespace pellmark

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlayArea.h"
+
 namespace pellmark {
 
 // How the offline ad stand-in answers: ads load after half a second of game time (Ok) or after
@@ -17,6 +19,9 @@ struct LaunchOptions {
     bool headless = false;
     int screenWidth = 480;
     int screenHeight = 800;
+    // What a notch or rounded corners cover along the screen's edges (a page reads them from the
+    // browser); the play area keeps clear of them.
+    SafeInsets safeInsets;
     std::string appId = "zelmo.moravel2";
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;

@@ -1,25 +1,31 @@
-// ParseFloat: the classic "C" locale on a string stream, since some C++ libraries have no
-// floating-point std::from_chars and strtof follows the process's locale.
+// ParseFloat: strtof on a copy whose decimal point is the C library's current one, since some C++
+// libraries have no floating-point std::from_chars and strtof follows the process's locale; no
+// string stream, which would bring the C++ library's whole locale machinery into the web build.
 #include "platform/ParseFloat.h"
 
-#include <cctype>
-#include <locale>
-#include <sstream>
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace pellmark {
 
 std::optional<float> ParseFloat(std::string_view text) {
-    // The stream would also take a leading '+' or space; the numbers we read never have them.
-    if (text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.')) {
+    // Digits, one sign and one exponent at most as strtof reads them; no spaces, '+' in front,
+    // "inf", "nan" or hex, which strtof would take as well.
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
+        text[0] == '+') {
         return std::nullopt;
     }
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    float value = 0.0f;
-    in >> std::noskipws >> value;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof()) {
+    std::string copy(text);
+    const char point = *std::localeconv()->decimal_point;
+    std::replace(copy.begin(), copy.end(), '.', point);
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value))) {
         return std::nullopt;
     }
     return value;

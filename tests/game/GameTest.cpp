@@ -56,6 +56,16 @@ TEST_P(BlockSizeTest, FillsTheWidthOr65PercentOfTheHeightGainingAPixelOffTheHund
     EXPECT_EQ(BoardRef().cellsWidthAndHeight, GetParam().blockSize);
     EXPECT_FLOAT_EQ(BoardRef().GetPlaceOnBlock({0, 0})->TextureSize().x,
                     static_cast<float>(GetParam().blockSize));
+    // The board ends above the tray's band and the solution picture's frame.
+    const nlohmann::json state = State();
+    const float trayTop = state["tray"]["y"].get<float>();
+    const float boardBottom = BoardRef().PosOfRightCorner().y;
+    EXPECT_LT(boardBottom, trayTop);
+    for (const auto& c : state["clickables"]) {
+        if (c["name"] == "preview") {
+            EXPECT_LT(boardBottom, c["y"].get<float>());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BlockSizeTest,
@@ -63,8 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, BlockSizeTest,
                                            BlockSizeCase{720, 1280, 4, 181},
                                            BlockSizeCase{600, 1000, 3, 200},
                                            BlockSizeCase{480, 800, 3, 161},
-                                           // Squat: 65 % of 600 is 390.
-                                           BlockSizeCase{800, 600, 2, 196}));
+                                           // Squat: 65 % of 600 is 390, but the tray begins
+                                           // higher: the cells shrink to end above it.
+                                           BlockSizeCase{800, 600, 2, 115},
+                                           // 3:4: 65 % of 1024 is 665 (cells of 134), the same.
+                                           BlockSizeCase{768, 1024, 5, 127}));
 
 TEST(GamePreviewPath, CountsWorldAndLevelFromOne) {
     EXPECT_EQ(Game::PreviewPath(0, 2), "Images/diff_1/lvl3/preview");

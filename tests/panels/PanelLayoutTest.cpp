@@ -8,6 +8,7 @@
 #include "items/Text.h"
 #include "panels/NextLevelPanel.h"
 #include "panels/PanelFixture.h"
+#include "panels/PanelLayout.h"
 #include "panels/RateAppPanel.h"
 
 namespace pellmark {
@@ -153,8 +154,12 @@ TEST_P(PanelFitTest, ButtonsEndOnScreenAndTheRequestStaysClearOfThem) {
         ExpectOnScreenAndPressedWhereDrawn(*button);
     }
     const Rect request = Drawn(rate->TextPicture());
-    EXPECT_LE(request.y + request.height, rate->MaybeLaterButton().Position().y)
+    // The buttons may stand on the plain foot of the request's box, below its text.
+    const float textBottom = request.y + request.height * PanelLayout::kRequestTextBottomRow /
+                                             static_cast<float>(PanelLayout::kRequestRows);
+    EXPECT_LE(textBottom, rate->MaybeLaterButton().Position().y)
         << "the request's last line runs under its buttons";
+    EXPECT_EQ(request.width, Item::ScaledLength(480)) << "the request's box spans the panel";
     // Within the pixel that the drawn size rounds up by.
     EXPECT_NEAR(request.x + request.width / 2, static_cast<float>(c.width) / 2.0f, 0.51f)
         << "centred";

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "items/Button.h"
@@ -70,23 +73,81 @@ TEST_F(BlockBorderTest, ButtonsSitBesideTheFrameOrBelowItAtTheScreensEdges) {
         EXPECT_FALSE(right.Hide());
         EXPECT_FALSE(left.Hide());
         const Vector2 f = frame.Position();
+        // The frame overhangs the screen by a few pixels at the grid's edges (x −4 at the left,
+        // 484 at the right, y −3 at the top); the buttons stay on the screen.
         if (c.rightBelow) {
-            EXPECT_EQ(right.Position(), (f + Vector2{0, 167}));
+            EXPECT_EQ(right.Position(), (Vector2{0, f.y + 167}));
             EXPECT_NEAR(right.Rotation() * 57.29578f, 270.0f, 1e-3);
         } else {
-            EXPECT_EQ(right.Position(), (f - Vector2{right.TextureSize().x, 0}));
+            EXPECT_EQ(right.Position(),
+                      (Vector2{f.x - right.TextureSize().x, std::max(f.y, 0.0f)}));
             EXPECT_EQ(right.Rotation(), 0.0f);
         }
         if (c.leftBelow) {
-            EXPECT_EQ(left.Position(), (f + Vector2{0, 167}));
+            EXPECT_EQ(left.Position(), (Vector2{480 - 167, f.y + 167}));
             EXPECT_NEAR(left.Rotation() * 57.29578f, 90.0f, 1e-3);
         } else {
-            EXPECT_EQ(left.Position(), (f + Vector2{167, 0}));
+            EXPECT_EQ(left.Position(), (Vector2{f.x + 167, std::max(f.y, 0.0f)}));
             EXPECT_EQ(left.Rotation(), 0.0f);
         }
         EXPECT_TRUE(frame.BlockShadow()->Hide()) << "the shadow is never shown";
     }
 }
+
+// On a screen wider than 3:5 the board leaves a margin at its sides that is narrower than a
+// button: the outer columns' buttons lie turned under the piece instead of leaving the screen,
+// and every button is pressed where it is drawn, beside the frame or right under it.
+class BlockBorderOnWideScreensTest : public test::LevelFixture,
+                                     public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    BlockBorderOnWideScreensTest()
+        : LevelFixture({TestLevel{5, true}}, GetParam().first, GetParam().second) {
+        StartLevel();
+    }
+};
+
+TEST_P(BlockBorderOnWideScreensTest, ButtonsOfEveryColumnStayOnTheScreenNextToTheFrame) {
+    const float width = static_cast<float>(GetParam().first);
+    const float height = static_cast<float>(GetParam().second);
+    for (const Vector2 cell : {Vector2{0, 0}, Vector2{1, 2}, Vector2{2, 4}, Vector2{4, 0}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(cell.x)) + "," +
+                     std::to_string(static_cast<int>(cell.y)));
+        Block_my& piece = Piece(0);
+        piece.SetRotation(BlockRotation::ROT_0);
+        piece.MoveToBoard(BoardRef().GetPlaceOnBlock(cell), true, false);
+        Tap(CentreOf(piece));
+        Settle();
+        const BlockBorder& frame = *Pieces().BorderForActiveBlock();
+        const Vector2 f = frame.Position();
+        const Vector2 size = frame.TextureSize();
+        const nlohmann::json state = State();
+        int found = 0;
+        for (const auto& c : state["clickables"]) {
+            const std::string name = c["name"];
+            if (name != "rotate-right" && name != "rotate-left") {
+                continue;
+            }
+            ++found;
+            const float x = c["x"], y = c["y"], w = c["w"], h = c["h"];
+            EXPECT_TRUE(0 <= x && x + w <= width && 0 <= y && y + h <= height)
+                << name << " at " << c.dump() << " leaves the " << width << "x" << height
+                << " screen";
+            const bool beside = (name == "rotate-right" ? std::abs(x + w - f.x) < 0.5f
+                                                        : std::abs(x - (f.x + size.x)) < 0.5f) &&
+                                std::abs(y - std::max(f.y, 0.0f)) < 0.5f;
+            const bool under = std::abs(y - (f.y + size.y)) < 0.5f;
+            EXPECT_TRUE(beside || under)
+                << name << " at " << c.dump() << ", the frame at " << f.x << "," << f.y;
+        }
+        EXPECT_EQ(found, 2);
+        Tap(CentreOf(piece));  // deselects it, turning it a quarter
+        Settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BlockBorderOnWideScreensTest,
+                         ::testing::Values(std::pair{768, 1024}, std::pair{600, 800},
+                                           std::pair{810, 1080}, std::pair{1440, 2048}));
 
 TEST_F(BlockBorderTest, APressClicksAtOnceAndTheReleaseTurnsWhereverTheFingerIsThen) {
     Block_my& piece = SelectOnCell({1, 1});

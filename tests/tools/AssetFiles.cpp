@@ -28,7 +28,8 @@ const assetgen::Canvas& Picture(const std::string& key) {
     static std::map<std::string, std::unique_ptr<assetgen::Canvas>> cache;
     auto& slot = cache[key];
     if (!slot) {
-        slot = std::make_unique<assetgen::Canvas>(assetgen::LoadPng(AssetsDir() / (key + ".png")));
+        slot = std::make_unique<assetgen::Canvas>(
+            assetgen::LoadPicture(assetgen::PictureFile(AssetsDir(), key)));
     }
     return *slot;
 }

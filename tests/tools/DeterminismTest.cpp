@@ -15,15 +15,12 @@ namespace fs = std::filesystem;
 TEST(Generator, SecondRunWritesTheSameBytes) {
     TempDir out;
     // A painting with its pieces and menu pictures, interface pictures with text, the catalogue,
-    // the effects and one song: every kind of writer the generator has.
-    const std::string only[] = {"xml/levels",
-                                "SegoeWP",
-                                "Images/diff_1/lvl8/",
-                                "Menu/LevelsPage/LevelsPictures/lvl8_",
-                                "promptDialog",
-                                "Menu/MainWindow/play_",
-                                "sounds/",
-                                "songs/high_meadow"};
+    // the effects and one song: every kind of writer the generator has. (The font is cut down
+    // by the build after the generator, from the same input every time.)
+    const std::string only[] = {
+        "xml/levels",       "Images/diff_1/lvl8/",   "Menu/LevelsPage/LevelsPictures/lvl8_",
+        "promptDialog",     "Menu/MainWindow/play_", "sounds/",
+        "songs/high_meadow"};
     std::string command = std::string("\"") + ASSETGEN_BINARY +
                           "\" --threads 2 --sets 1,2.25 --out \"" + out.Str() + "\"";
     for (const auto& prefix : only) {
@@ -42,7 +39,7 @@ TEST(Generator, SecondRunWritesTheSameBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 30);
-    EXPECT_TRUE(fs::exists(out.Path() / "@2.25x/Images/diff_1/lvl8/k11.png"));
+    EXPECT_TRUE(fs::exists(out.Path() / "@2.25x/Images/diff_1/lvl8/k11.jpg"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ImageFile.h"
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
 #include "menu/MenuTextures.h"
@@ -10,10 +11,10 @@
 
 namespace pellmark::test {
 
-std::string GameResource::FileName() const {
+std::string GameResource::FileName(const std::filesystem::path& root) const {
     switch (kind) {
         case ResourceKind::Picture:
-            return key + ".png";
+            return assetgen::PictureFile(root, key).lexically_relative(root).generic_string();
         case ResourceKind::Effect:
             return key + ".wav";
         case ResourceKind::Song:

@@ -2,6 +2,7 @@
 // from the game's own tables of both scenes and the shipped catalogue.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ enum class ResourceKind { Picture, Effect, Song, Font, Text };
 struct GameResource {
     std::string key;
     ResourceKind kind;
-    // The key with the extension of its kind (.png, .wav, .ogg, .ttf, .xml).
-    std::string FileName() const;
+    // The key with the extension of its kind (.wav, .ogg, .ttf, .xml), for a picture the file
+    // under `root` that the game would load (.png, else .jpg; .png when neither is there).
+    std::string FileName(const std::filesystem::path& root) const;
 };
 
 // Everything both scenes load, for a catalogue whose world 0 holds `levels`.

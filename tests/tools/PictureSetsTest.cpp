@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "ImageFile.h"
 #include "support/TempDir.h"
 #include "tools/AssetFiles.h"
 #include "tools/GameResources.h"
@@ -49,7 +50,7 @@ TEST_P(PictureSets, ManifestNamesEveryPictureOfTheFolderWithItsOneXSize) {
         }
     }
     for (const auto& [key, size] : manifest["pictures"].items()) {
-        listed.insert(key + ".png");
+        listed.insert(assetgen::PictureFile(root, key).lexically_relative(root).generic_string());
         const auto& oneX = Picture(key);
         const auto& dense = Picture(Key(key));
         EXPECT_EQ(size, nlohmann::json({oneX.Width(), oneX.Height()})) << key;

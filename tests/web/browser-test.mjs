@@ -19,7 +19,15 @@ const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const WAIT_MS = 30000;
 // `set`: the picture set the phone's screen gets (the least dense one at least its width / 480).
 const PHONES = [
-  { name: '1080x2340 phone', width: 360, height: 780, ratio: 3, set: { density: 2.25, folder: '@2.25x' } },
+  // A tall phone with a notch at the top and the gesture bar at the bottom (in page pixels).
+  {
+    name: '1080x2340 phone',
+    width: 360,
+    height: 780,
+    ratio: 3,
+    set: { density: 2.25, folder: '@2.25x' },
+    insets: { top: 44, bottom: 21 },
+  },
   { name: '720x1280 phone', width: 360, height: 640, ratio: 2, set: { density: 1.5, folder: '@1.5x' } },
 ];
 const MOBILE_UA =
@@ -625,6 +633,16 @@ async function phonePage(browser, phone, pageErrors) {
       hasTouch: true,
     },
   });
+  // A notch and the system's bars, as the browser reports them to the page's style sheet.
+  if (phone.insets) {
+    const cdp = await page.createCDPSession();
+    const insets = {};
+    for (const side of ['top', 'bottom', 'left', 'right']) {
+      insets[side] = phone.insets[side] || 0;
+      insets[`${side}Max`] = phone.insets[side] || 0;
+    }
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  }
   return page;
 }
 
@@ -691,18 +709,34 @@ async function runPhone(phone, full) {
   try {
     const page = await phonePage(browser, phone, pageErrors);
     const network = await watchNetwork(page);
-    const finger = new Finger(page, phone.ratio);
-    const screenWidth = phone.width * phone.ratio;
-    const screenHeight = phone.height * phone.ratio;
+    // The game's screen is its play area, which stands in the canvas's middle (a 9:16 area on
+    // a taller phone); touches are placed on the canvas from the area's pixels.
+    let area = { x: 0, y: 0, w: phone.width * phone.ratio, h: phone.height * phone.ratio };
+    let finger = new Finger(page, phone.ratio);
     const started = await check(phone, `the game starts, its frames advance, it draws from ${phone.set.folder}`, async () => {
       const s = await openGame(page, url);
       if (s.scene !== 'MenuScene') throw new Error(`first scene ${s.scene}`);
       if (JSON.stringify(s.pictures) !== JSON.stringify(phone.set)) throw new Error(`pictures ${JSON.stringify(s.pictures)}`);
+      area = s.display.area;
+      finger = new Finger(page, phone.ratio, (x, y) => [area.x + x, area.y + y]);
       await frames(page, 10);
     });
     if (!started) {
       return;
     }
+    const screenWidth = area.w;
+    const screenHeight = area.h;
+    await check(phone, 'the play area stands upright in the middle, clear of the notch and the bars', async () => {
+      const s = await state(page);
+      const [w, h] = [phone.width * phone.ratio, phone.height * phone.ratio];
+      if (s.display.width !== w || s.display.height !== h) throw new Error(`display ${JSON.stringify(s.display)}`);
+      const top = ((phone.insets && phone.insets.top) || 0) * phone.ratio;
+      const bottom = ((phone.insets && phone.insets.bottom) || 0) * phone.ratio;
+      if (area.y < top || area.y + area.h > h - bottom) throw new Error(`area ${JSON.stringify(area)} under the insets`);
+      if (area.h > Math.ceil((area.w * 16) / 9) || Math.abs(area.x + area.w / 2 - w / 2) > 1) {
+        throw new Error(`area ${JSON.stringify(area)} on ${w}x${h}`);
+      }
+    });
     // Until the main menu is up: the first download.
     let firstDownload = null;
     if (full) {
@@ -807,11 +841,12 @@ async function runPhone(phone, full) {
           }
           await frames(page, 5);
           if (w > h) {
-            // The upright game, as tall as the canvas, in its middle: a piece dragged there lands
-            // on its cell.
-            const fit = (h * phone.ratio) / screenHeight;
+            // The upright game, as large as the canvas holds it, in its middle: a piece dragged
+            // there lands on its cell.
+            const fit = Math.min((h * phone.ratio) / screenHeight, (w * phone.ratio) / screenWidth);
             const left = (w * phone.ratio - screenWidth * fit) / 2;
-            const turned = new Finger(page, phone.ratio, (x, y) => [left + x * fit, y * fit]);
+            const top = (h * phone.ratio - screenHeight * fit) / 2;
+            const turned = new Finger(page, phone.ratio, (x, y) => [left + x * fit, top + y * fit]);
             const id = await dragPieceHome(page, turned, screenWidth);
             const p = (await state(page)).pieces.find((q) => q.id === id);
             if (!p.cell || p.cell[0] !== p.correct[0] || p.cell[1] !== p.correct[1]) {
@@ -835,7 +870,7 @@ async function runPhone(phone, full) {
         await openGame(page, url);
         const sizes = await page.evaluate((folder) => {
           const FS = window.Module.FS;
-          return ['SplashScreenImage.png', 'Menu/MainWindow/menu.png'].map((file) => {
+          return ['SplashScreenImage.jpg', 'Menu/MainWindow/menu.jpg'].map((file) => {
             const found = FS.analyzePath(`/assets/${folder}/${file}`);
             return found.exists ? FS.stat(found.path).size : 0;
           });

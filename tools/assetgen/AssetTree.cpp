@@ -1,5 +1,5 @@
-// AssetTree: file writers for PNG (the game's libpng writer), WAV (by hand) and Ogg Vorbis
-// (libvorbisenc).
+// AssetTree: file writers for PNG (the game's libpng writer), JPEG (libjpeg), WAV (by hand) and
+// Ogg Vorbis (libvorbisenc).
 #include "AssetTree.h"
 
 #include <vorbis/vorbisenc.h>
@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "JpegFile.h"
 #include "platform/sdl/PngFile.h"
 
 namespace assetgen {
@@ -76,20 +77,20 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
     }
 }
 
-}  // namespace
-
-void AssetTree::Png(const std::string& key, const Canvas& picture) {
-    const fs::path path = Prepare(key + ".png");
-    bool opaque = true;
-    for (int y = 0; y < picture.Height() && opaque; ++y) {
+bool IsOpaque(const Canvas& picture) {
+    for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             if (Byte(picture.At(x, y).a) != 255) {
-                opaque = false;
-                break;
+                return false;
             }
         }
     }
-    const int channels = opaque ? 3 : 4;
+    return true;
+}
+
+// The canvas as 8-bit rows of RGB, or of RGBA with `alpha`.
+std::vector<std::uint8_t> Bytes(const Canvas& picture, bool alpha) {
+    const int channels = alpha ? 4 : 3;
     const size_t pitch = static_cast<size_t>(picture.Width()) * static_cast<std::size_t>(channels);
     std::vector<std::uint8_t> bytes(pitch * static_cast<size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) {
@@ -100,22 +101,47 @@ void AssetTree::Png(const std::string& key, const Canvas& picture) {
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
             p[2] = Byte(c.b);
-            if (!opaque) {
+            if (alpha) {
                 p[3] = Byte(c.a);
             }
         }
     }
-    if (!pellmark::sdl::WritePng(path.string(), picture.Width(), picture.Height(), !opaque,
-                                 bytes.data(), pitch, pellmark::sdl::PngUse::ShippedPicture)) {
+    return bytes;
+}
+
+}  // namespace
+
+void AssetTree::Png(const std::string& key, const Canvas& picture) {
+    const fs::path path = Prepare(key + ".png");
+    const bool alpha = !IsOpaque(picture);
+    const std::vector<std::uint8_t> bytes = Bytes(picture, alpha);
+    if (!pellmark::sdl::WritePng(path.string(), picture.Width(), picture.Height(), alpha,
+                                 bytes.data(),
+                                 static_cast<size_t>(picture.Width()) * (alpha ? 4u : 3u),
+                                 pellmark::sdl::PngUse::ShippedPicture)) {
         throw std::runtime_error("cannot save " + path.string());
     }
 }
 
-void AssetTree::Png(const std::string& key, const Canvas& picture, int widthAt1x, int heightAt1x) {
+void AssetTree::Picture(const std::string& key, const Canvas& picture) {
+    if (!IsOpaque(picture)) {
+        Png(key, picture);
+        return;
+    }
+    const fs::path path = Prepare(key + ".jpg");
+    const std::vector<std::uint8_t> bytes = Bytes(picture, false);
+    if (!WriteJpeg(path.string(), picture.Width(), picture.Height(), bytes.data(),
+                   static_cast<size_t>(picture.Width()) * 3u)) {
+        throw std::runtime_error("cannot save " + path.string());
+    }
+}
+
+void AssetTree::Picture(const std::string& key, const Canvas& picture, int widthAt1x,
+                        int heightAt1x) {
     if (key.find_first_of("\"\\") != std::string::npos) {
         throw std::logic_error("a picture key with a quote or a backslash: " + key);
     }
-    Png(key, picture);
+    Picture(key, picture);
     std::lock_guard lock(m_mutex);
     m_sizesAt1x[key] = {widthAt1x, heightAt1x};
 }

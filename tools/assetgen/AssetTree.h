@@ -1,6 +1,6 @@
 // AssetTree: the output folder of the generator. Resource keys have no extension; each writer adds
-// the file type's own (.png pictures, .wav effects, .ogg songs). Optional key prefixes limit what
-// is produced, so that a test can regenerate a few files cheaply.
+// the file type's own (.jpg or .png pictures, .wav effects, .ogg songs). Optional key prefixes
+// limit what is produced, so that a test can regenerate a few files cheaply.
 #pragma once
 
 #include <filesystem>
@@ -23,10 +23,14 @@ public:
     // Whether anything under the key prefix is to be produced (for skipping whole groups).
     bool WantsAnyUnder(const std::string& prefix) const;
 
-    // Pictures: opaque canvases are stored without an alpha channel.
-    void Png(const std::string& key, const Canvas& picture);
+    // A picture the game loads: an opaque one (paintings, pieces, backgrounds) as a JPEG, a
+    // fraction of its PNG; one with any transparency as a PNG with an alpha channel. The game
+    // finds either under the key (it tries ".png", then ".jpg").
+    void Picture(const std::string& key, const Canvas& picture);
     // A picture of a denser set, with the size it has at 1×, which goes into SizesJson.
-    void Png(const std::string& key, const Canvas& picture, int widthAt1x, int heightAt1x);
+    void Picture(const std::string& key, const Canvas& picture, int widthAt1x, int heightAt1x);
+    // Always a PNG, lossless (the icon, the preview sheets); opaque ones without an alpha channel.
+    void Png(const std::string& key, const Canvas& picture);
     // The manifest of a denser set: its density and every picture written with its 1× size,
     // by key, as {"density": 2.25, "pictures": {"key": [w, h], ...}}.
     std::string SizesJson(float density) const;

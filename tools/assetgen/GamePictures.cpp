@@ -220,7 +220,7 @@ void GenerateGamePictures(AssetTree& tree, TextPainter& text, float d, int threa
         if (tree.Wants(key)) {
             jobs.Add([&tree, key, make] {
                 const Canvas picture = make();
-                tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+                tree.Picture(key, picture, picture.DesignWidth(), picture.DesignHeight());
             });
         }
     };

@@ -1,4 +1,4 @@
-// ImageFile: PNG reading through SDL_image.
+// ImageFile: picture reading through SDL_image, which reads PNG and JPEG alike.
 #include "ImageFile.h"
 
 #include <SDL.h>
@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-Canvas LoadPng(const std::filesystem::path& path) {
+Canvas LoadPicture(const std::filesystem::path& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
         throw std::runtime_error("cannot read " + path.string() + ": " + IMG_GetError());
@@ -28,6 +28,15 @@ Canvas LoadPng(const std::filesystem::path& path) {
     }
     SDL_FreeSurface(s);
     return c;
+}
+
+std::filesystem::path PictureFile(const std::filesystem::path& root, const std::string& key) {
+    const auto png = root / (key + ".png");
+    if (std::filesystem::exists(png)) {
+        return png;
+    }
+    const auto jpeg = root / (key + ".jpg");
+    return std::filesystem::exists(jpeg) ? jpeg : png;
 }
 
 }  // namespace assetgen

@@ -85,14 +85,14 @@ Canvas GenerateGamePictures(AssetTree& tree, const LevelSpec& level, int index, 
             // Column i, row j.
             const std::string key = folder + "/k" + std::to_string(i + 1) + std::to_string(j + 1);
             if (tree.Wants(key)) {
-                tree.Png(key, picture.Crop(i * piece, j * piece, piece, piece), PieceSize(n),
-                         PieceSize(n));
+                tree.Picture(key, picture.Crop(i * piece, j * piece, piece, piece), PieceSize(n),
+                             PieceSize(n));
             }
         }
     }
     if (tree.Wants(folder + "/preview")) {
         const int side = static_cast<int>(std::lround(kPreviewSize * density));
-        tree.Png(folder + "/preview", picture.Resized(side, side), kPreviewSize, kPreviewSize);
+        tree.Picture(folder + "/preview", picture.Resized(side, side), kPreviewSize, kPreviewSize);
     }
     const int carousel = static_cast<int>(std::lround(kCarouselPicture * density));
     return wantMenu ? picture.Resized(carousel, carousel) : Canvas{};
@@ -123,12 +123,13 @@ void GenerateLevelPictures(AssetTree& tree, TextPainter& text, const std::vector
         const int index = static_cast<int>(i);
         const Canvas small = GenerateGamePictures(tree, levels[i], index, density);
         if (tree.Wants(MenuKey(index, "_stucked"))) {
-            tree.Png(MenuKey(index, "_stucked"), Scrambled(small, levels[i], index, text, density),
-                     kCarouselPicture, kCarouselPicture);
+            tree.Picture(MenuKey(index, "_stucked"),
+                         Scrambled(small, levels[i], index, text, density), kCarouselPicture,
+                         kCarouselPicture);
         }
         if (tree.Wants(MenuKey(index, "_resolved"))) {
-            tree.Png(MenuKey(index, "_resolved"), Resolved(small, levels[i], text, density),
-                     kCarouselPicture, kCarouselPicture);
+            tree.Picture(MenuKey(index, "_resolved"), Resolved(small, levels[i], text, density),
+                         kCarouselPicture, kCarouselPicture);
         }
     });
 }

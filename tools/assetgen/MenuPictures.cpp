@@ -1,6 +1,7 @@
 // MenuPictures: splash, main menu, levels window, carousel pictures and other-games window.
 #include "MenuPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -318,7 +319,7 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
         if (tree.Wants(key)) {
             jobs.Add([&tree, key, make] {
                 const Canvas picture = make();
-                tree.Png(key, picture, picture.DesignWidth(), picture.DesignHeight());
+                tree.Picture(key, picture, picture.DesignWidth(), picture.DesignHeight());
             });
         }
     };
@@ -406,31 +407,56 @@ void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<
     jobs.Run(threads);
 }
 
-Canvas AppIcon(TextPainter& text) {
-    (void)text;
-    const auto& levels = Levels();
-    const Canvas art = PaintLevel(levels[0], 0).Resized(200, 200);
-    Canvas c(256, 256);
-    Painter p(c);
-    p.Rect(8, 8, 240, 240, ui::kGoldDark.Shade(-0.4f), 44);
-    p.Fill(p.All(), sd::Box(10, 10, 236, 236, 42),
-           Gradient({Color::Hex(0xf6dc94), ui::kGold, ui::kGoldDark}, 0, 0, 256, 256));
-    Canvas inner(256, 256);
-    inner.Draw(art, 28, 28);
+namespace {
+
+// The first level's painting, `side` design pixels across at (x, y) of a 256-wide design, its
+// corners rounded by `corner`, with its bottom-right piece lifted out of its place and casting a
+// shadow over the dark hole it left.
+void DrawLiftedPiece(Canvas& c, float x, float y, float side, float corner, float lift) {
+    const float k = c.Density();
+    auto px = [k](float design) { return static_cast<int>(std::lround(design * k)); };
+    const Canvas art = PaintLevel(Levels()[0], 0, k).Resized(px(side), px(side));
+    const float half = side / 2;
+    Canvas inner(256, 256, kClear, k);
+    inner.Draw(art, px(x), px(y));
     Painter ip(inner);
-    ip.Rect(128, 128, 100, 100, ui::kInk);
-    inner.MapColor([&](int x, int y, Color col) {
-        const float d = sd::Box(28, 28, 200, 200, 28)(static_cast<float>(x) + 0.5f,
-                                                      static_cast<float>(y) + 0.5f);
+    ip.Rect(x + half, y + half, half, half, ui::kInk);
+    inner.MapColor([&](int cx, int cy, Color col) {
+        const float d = sd::Box(x, y, side, side, corner)((static_cast<float>(cx) + 0.5f) / k,
+                                                          (static_cast<float>(cy) + 0.5f) / k) *
+                        k;
         return col.WithAlpha(col.a * std::clamp(0.5f - d, 0.0f, 1.0f));
     });
     c.Draw(inner, 0, 0);
-    // The missing piece, lifted and turned a little out of its place.
-    Canvas piece = art.Crop(100, 100, 100, 100);
-    Canvas layer(256, 256);
-    layer.Draw(piece, 140, 138);
-    c.Draw(ShadowOf(layer, 4, 6, 6, kBlack.WithAlpha(0.6f)), 0, 0);
+    const Canvas piece = art.Crop(px(half), px(half), px(half), px(half));
+    Canvas layer(256, 256, kClear, k);
+    layer.Draw(piece, px(x + half + lift), px(y + half + lift * 0.8f));
+    c.Draw(ShadowOf(layer, 4 * k, 6 * k, 6 * k, kBlack.WithAlpha(0.6f)), 0, 0);
     c.Draw(layer, 0, 0);
+}
+
+Gradient IconGold() {
+    return Gradient({Color::Hex(0xf6dc94), ui::kGold, ui::kGoldDark}, 0, 0, 256, 256);
+}
+
+}  // namespace
+
+Canvas AppIcon(int size) {
+    Canvas c(256, 256, kClear, static_cast<float>(size) / 256.0f);
+    Painter p(c);
+    p.Rect(8, 8, 240, 240, ui::kGoldDark.Shade(-0.4f), 44);
+    p.Fill(p.All(), sd::Box(10, 10, 236, 236, 42), IconGold());
+    DrawLiftedPiece(c, 28, 28, 200, 28, 12);
+    return c;
+}
+
+Canvas MaskableIcon(int size) {
+    // A launcher cuts the icon to its own shape, at the least to the circle of 80 % of the side
+    // in its middle: the gold fills the whole square, the picture stays inside that circle.
+    Canvas c(256, 256, kClear, static_cast<float>(size) / 256.0f);
+    Painter p(c);
+    p.FillAll(IconGold());
+    DrawLiftedPiece(c, 68, 68, 120, 16, 4);
     return c;
 }
 

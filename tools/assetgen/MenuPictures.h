@@ -31,7 +31,11 @@ constexpr int kGetNowHeight = 70;
 void GenerateMenuPictures(AssetTree& tree, TextPainter& text, const std::vector<LevelSpec>& levels,
                           float density = 1.0f, int threads = 1);
 
-// A 256 × 256 application icon (not a game resource).
-Canvas AppIcon(TextPainter& text);
+// The application icon (not a game resource), size × size: the picture with its lifted piece on a
+// rounded gold tile, transparent round its corners.
+Canvas AppIcon(int size);
+// The same for launchers that cut icons to their own shape ("maskable"): opaque to its edges,
+// everything that matters inside the circle of 80 % of the side in its middle.
+Canvas MaskableIcon(int size);
 
 }  // namespace assetgen

@@ -32,7 +32,7 @@ public:
     const Canvas& Tex(const std::string& key) {
         auto it = m_cache.find(key);
         if (it == m_cache.end()) {
-            it = m_cache.emplace(key, LoadPng(m_assets / (key + ".png"))).first;
+            it = m_cache.emplace(key, LoadPicture(PictureFile(m_assets, key))).first;
         }
         return it->second;
     }

@@ -37,6 +37,7 @@ struct Options {
     std::vector<std::string> only;
     int threads = 0;
     fs::path icon;
+    fs::path webIcons;
     fs::path preview;
     fs::path paintings;
     fs::path fontDir = "/usr/share/fonts/truetype/dejavu";
@@ -72,13 +73,16 @@ bool Has(const std::vector<float>& sets, float density) {
 
 const char* kUsage =
     "usage: assetgen --out DIR [--only KEY-PREFIX]... [--threads N] [--sets 1,1.5,2.25,3]\n"
-    "                [--icon FILE.png]\n"
+    "                [--icon FILE.png] [--web-icons DIR]\n"
     "                [--preview DIR] [--paintings DIR] [--font-dir DIR] [--font-copyright FILE]\n"
     "Writes every game asset into DIR. --only limits the output to resource keys that start with\n"
     "one of the prefixes (\"xml/levels\", \"Images/diff_1/lvl3/\", \"songs/\", ...).\n"
     "The pictures of denser screens go to DIR/@1.5x, DIR/@2.25x and DIR/@3x, each with a\n"
     "sizes.json naming its pictures with their sizes at 1x. --sets picks the sets to write\n"
     "(default all); the 1x set holds the sounds, songs, catalogue and font as well.\n"
+    "--icon writes the desktop's 256x256 icon; --web-icons the page's: icon-192.png and\n"
+    "icon-512.png, icon-maskable-512.png for launchers that cut icons to their own shape, and\n"
+    "apple-touch-icon.png (180x180, opaque) for home screens that read no manifest.\n"
     "--preview composes screens from the written pictures at 480x800, 720x1280 and 1080x1920.\n"
     "--paintings writes every level's whole painting, for looking at them.\n";
 
@@ -102,6 +106,8 @@ Options Parse(int argc, char** argv) {
             o.sets = ParseSets(value());
         } else if (a == "--icon") {
             o.icon = value();
+        } else if (a == "--web-icons") {
+            o.webIcons = value();
         } else if (a == "--preview") {
             o.preview = value();
         } else if (a == "--paintings") {
@@ -133,8 +139,8 @@ std::string FontNotice(const fs::path& copyright) {
     licence << in.rdbuf();
     const std::string text = licence.str();
     return "SegoeWP.ttf in this folder is the font DejaVu Sans from the Debian package\n"
-           "fonts-dejavu-core, copied under the file name the game looks for. Its copyright and\n"
-           "licence follow.\n\n" +
+           "fonts-dejavu-core, cut down to the characters the game draws and saved under the\n"
+           "file name the game looks for. Its copyright and licence follow.\n\n" +
            text;
 }
 
@@ -185,7 +191,14 @@ void Generate(const Options& o) {
     songs.join();
     if (!o.icon.empty()) {
         assetgen::AssetTree iconTree(o.icon.parent_path(), {});
-        iconTree.Png(o.icon.stem().string(), assetgen::AppIcon(text));
+        iconTree.Png(o.icon.stem().string(), assetgen::AppIcon(256));
+    }
+    if (!o.webIcons.empty()) {
+        assetgen::AssetTree icons(o.webIcons, {});
+        icons.Png("icon-192", assetgen::AppIcon(192));
+        icons.Png("icon-512", assetgen::AppIcon(512));
+        icons.Png("icon-maskable-512", assetgen::MaskableIcon(512));
+        icons.Png("apple-touch-icon", assetgen::MaskableIcon(180));
     }
     if (!o.paintings.empty()) {
         // Each painting whole, and all of them side by side at half size.

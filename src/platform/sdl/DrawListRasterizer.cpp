@@ -44,6 +44,12 @@ void DrawListRasterizer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     if (plan.held > 0) {
+        for (std::size_t i = 0; i < plan.held; ++i) {
+            if (const auto* draw = std::get_if<TextureDraw>(&list.commands[i]);
+                draw != nullptr && draw->backdrop) {
+                Draw(*draw);
+            }
+        }
         SDL_RenderCopy(m_renderer, m_heldPicture.get(), nullptr, nullptr);
         // The pictures in the held layers are still on screen: their textures stay.
         for (std::size_t i = 0; i < plan.held; ++i) {
@@ -102,7 +108,9 @@ bool DrawListRasterizer::RedrawHeld(const DrawList& list, std::size_t count) {
     SDL_SetRenderTarget(m_renderer, m_heldPicture.get());
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    m_drawingHeld = true;
     DrawCommands(list, 0, count);
+    m_drawingHeld = false;
     SDL_SetRenderTarget(m_renderer, nullptr);
     return true;
 }
@@ -121,6 +129,10 @@ void DrawListRasterizer::Draw(const TextureDraw& draw) {
     if (sdlTexture == nullptr) {
         return;
     }
+    if (draw.backdrop) {
+        DrawBackdrop(draw, sdlTexture);
+        return;
+    }
     Modulate(sdlTexture, draw.tint);
     const SDL_FRect dst{draw.rect.x, draw.rect.y, draw.rect.width, draw.rect.height};
     if (draw.rotation == 0.0f) {
@@ -130,6 +142,40 @@ void DrawListRasterizer::Draw(const TextureDraw& draw) {
     // SDL turns about a point given relative to the destination, clockwise for positive angles.
     const SDL_FPoint centre{draw.pivot.x - draw.rect.x, draw.pivot.y - draw.rect.y};
     SDL_RenderCopyExF(m_renderer, sdlTexture, nullptr, &dst, draw.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void DrawListRasterizer::DrawBackdrop(const TextureDraw& draw, SDL_Texture* texture) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (m_drawingHeld || textureWidth <= 0 || textureHeight <= 0) {
+        return;
+    }
+    // The play area's logical size keeps drawing inside it; the backdrop lies around it, so it
+    // is drawn in the output's own pixels and the logical size put back.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(m_renderer, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(m_renderer, 0, 0);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    const float s = std::max(static_cast<float>(width) / static_cast<float>(textureWidth),
+                             static_cast<float>(height) / static_cast<float>(textureHeight));
+    const float w = s * static_cast<float>(textureWidth);
+    const float h = s * static_cast<float>(textureHeight);
+    const SDL_FRect dst{(static_cast<float>(width) - w) * 0.5f,
+                        (static_cast<float>(height) - h) * 0.5f, w, h};
+    Modulate(texture, draw.tint);
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+    if (logicalWidth > 0 && logicalHeight > 0) {
+        SDL_RenderSetLogicalSize(m_renderer, logicalWidth, logicalHeight);
+        // Around the play area only: inside it the picture starts black, as the held layers'
+        // picture does.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        const SDL_Rect area{0, 0, logicalWidth, logicalHeight};
+        SDL_RenderFillRect(m_renderer, &area);
+    }
 }
 
 void DrawListRasterizer::Draw(const LabelDraw& draw) {

@@ -59,6 +59,9 @@ private:
     // Draws the start of the list into the held picture; false when no picture could be made.
     bool RedrawHeld(const DrawList& list, std::size_t count);
     void Draw(const TextureDraw& draw);
+    // The backdrop over the whole output around the play area's logical viewport; nothing while
+    // the held layers' picture, the play area's alone, is being drawn.
+    void DrawBackdrop(const TextureDraw& draw, SDL_Texture* texture);
     void Draw(const LabelDraw& draw);
     SDL_Texture* TextureFor(const SdlTexture& texture);
     TTF_Font* FontFor(const std::string& file, int size);
@@ -73,6 +76,7 @@ private:
     Uint64 m_frames = 0;
     // The still layers, when they are held: what they are and their picture.
     std::optional<StillLayers> m_still;
+    bool m_drawingHeld = false;
     SdlPtr<SDL_Texture> m_heldPicture;
     std::size_t m_heldCommands = 0;
     Uint32 m_heldFormat = SDL_PIXELFORMAT_UNKNOWN;

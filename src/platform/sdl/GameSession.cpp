@@ -19,7 +19,7 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     : m_options(options),
       m_content(content),
       m_log(log),
-      m_area(PlayArea::On(options.screenWidth, options.screenHeight)),
+      m_area(PlayArea::On(options.screenWidth, options.screenHeight, options.safeInsets)),
       m_resources(assetsRoot, log, static_cast<float>(m_area.width) / 480.0f),
       m_audio(OpenAudio()),
       m_app(options.appId, SdlAppServices::ResolveDataDir(options.dataDir), !options.headless, log,
@@ -38,6 +38,13 @@ GameSession::GameSession(const LaunchOptions& options, const std::string& assets
     m_engine.AddStateContributor([this](nlohmann::json& state) {
         state["pictures"] = {{"density", m_resources.Pictures().Density()},
                              {"folder", m_resources.Pictures().Folder()}};
+    });
+    m_engine.AddStateContributor([this](nlohmann::json& state) {
+        state["display"] = {
+            {"width", m_options.screenWidth},
+            {"height", m_options.screenHeight},
+            {"area",
+             {{"x", m_area.x}, {"y", m_area.y}, {"w", m_area.width}, {"h", m_area.height}}}};
     });
     m_ads.AttachTo(m_engine);
     m_analytics.AttachTo(m_engine);
@@ -69,9 +76,37 @@ std::string GameSession::FindDefaultFontFile() {
     return "";
 }
 
-void GameSession::Start() {
+void GameSession::Start(bool withBackdrop) {
     m_content.BeforeStart(m_options);
+    if (withBackdrop) {
+        ShowBackdrop();
+    }
     m_engine.Start(m_options.scene);
+}
+
+bool GameSession::NeedsBackdrop() const {
+    return !m_content.BackdropPicture().empty() &&
+           (m_area.width != m_options.screenWidth || m_area.height != m_options.screenHeight);
+}
+
+std::string GameSession::BackdropFile() const {
+    if (!NeedsBackdrop()) {
+        return "";
+    }
+    const std::string path = m_content.BackdropPicture();
+    const std::string& folder = m_resources.Pictures().Folder();
+    const bool dense = !folder.empty() && m_resources.Pictures().SizeAt1x(path).has_value();
+    return m_resources.Root() + "/" + (dense ? folder + "/" : "") + path + ".png";
+}
+
+void GameSession::ShowBackdrop() {
+    if (!NeedsBackdrop()) {
+        return;
+    }
+    m_engine.SetBackdrop(
+        m_resources.LoadTexture(m_content.BackdropPicture()),
+        {static_cast<float>(-m_area.x), static_cast<float>(-m_area.y),
+         static_cast<float>(m_options.screenWidth), static_cast<float>(m_options.screenHeight)});
 }
 
 }  // namespace pellmark::sdl

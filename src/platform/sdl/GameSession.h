@@ -26,7 +26,13 @@ public:
                 const GameContent& content, SaveFolder* saveFolder = nullptr);
 
     // Hands the launch options to the game, then starts the first scene.
-    void Start();
+    // Starts the first scene; with `withBackdrop`, the backdrop around the play area shows from
+    // the first frame (a page that fetches its pictures later shows it once its file is there).
+    void Start(bool withBackdrop = true);
+    // Where the play area leaves part of the display, the file of the backdrop's picture in the
+    // chosen set, else empty; and the backdrop drawn from the next frame on.
+    std::string BackdropFile() const;
+    void ShowBackdrop();
 
     Engine& GetEngine() { return m_engine; }
     SdlAppServices& App() { return m_app; }
@@ -43,6 +49,7 @@ public:
     const std::string& DefaultFontFile() const { return m_defaultFontFile; }
 
 private:
+    bool NeedsBackdrop() const;
     std::unique_ptr<IAudio> OpenAudio();
     std::string FindDefaultFontFile();
 

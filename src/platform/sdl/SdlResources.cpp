@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <utility>
 
 #include "platform/Files.h"
@@ -29,8 +30,8 @@ auto* Cached(Map& map, const std::string& path, Make&& make) {
 std::optional<std::pair<int, int>> PngSize(const std::string& file) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char header[24];
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+    const files::FileHandle in = files::OpenForReading(file);
+    if (!in || std::fread(header, 1, sizeof header, in.get()) != sizeof header ||
         !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
         std::memcmp(header + 12, "IHDR", 4) != 0) {
         return std::nullopt;
@@ -47,6 +48,60 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
         return std::nullopt;
     }
     return std::make_pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+// Width and height from the frame header of a JPEG file, which follows the tables after its
+// start marker; none when the file does not start as a JPEG or ends before that header.
+std::optional<std::pair<int, int>> JpegSize(const std::string& file) {
+    const files::FileHandle in = files::OpenForReading(file);
+    if (!in) {
+        return std::nullopt;
+    }
+    const auto byte = [&in]() { return std::fgetc(in.get()); };
+    if (byte() != 0xFF || byte() != 0xD8) {
+        return std::nullopt;
+    }
+    for (;;) {
+        int marker = byte();
+        if (marker != 0xFF) {
+            return std::nullopt;
+        }
+        while (marker == 0xFF) {  // a marker may be preceded by fill bytes
+            marker = byte();
+        }
+        if (marker == EOF || marker == 0xD9 || marker == 0xDA) {
+            return std::nullopt;  // the end, or the pixels, before any frame header
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            continue;  // markers without a segment
+        }
+        const int high = byte();
+        const int low = byte();
+        if (low == EOF) {
+            return std::nullopt;
+        }
+        const int length = high << 8 | low;
+        if (length < 2) {
+            return std::nullopt;
+        }
+        // Every start-of-frame marker but the three codes that share its range.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            unsigned char frame[5];  // precision, height, width
+            if (length < 2 + 5 || std::fread(frame, 1, sizeof frame, in.get()) != sizeof frame) {
+                return std::nullopt;
+            }
+            const int height = frame[1] << 8 | frame[2];
+            const int width = frame[3] << 8 | frame[4];
+            if (width == 0 || height == 0) {
+                return std::nullopt;  // a height of 0 would come later in the file
+            }
+            return std::make_pair(width, height);
+        }
+        if (std::fseek(in.get(), length - 2, SEEK_CUR) != 0) {
+            return std::nullopt;
+        }
+    }
 }
 
 }  // namespace
@@ -105,8 +160,9 @@ std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path)
     if (!file) {
         return nullptr;
     }
-    // A PNG tells its size in its first bytes, so its pixels can wait until they are drawn.
-    if (const auto size = PngSize(*file)) {
+    // A PNG or a JPEG tells its size in its first bytes, so its pixels can wait until they are
+    // drawn.
+    if (const auto size = PngSize(*file) ? PngSize(*file) : JpegSize(*file)) {
         return std::make_unique<SdlTexture>(path, *file, size->first, size->second, m_log);
     }
     // Other formats are decoded once for their size, and again when drawn.

@@ -302,10 +302,10 @@ void StandInAds::DrawOver(IGui& gui) {
     LabelStyle style = gui.DefaultLabelStyle();
     style.fontSize = static_cast<int>(std::lround(22.0f * s));
     style.alignment = TextAnchor::MiddleCenter;
-    gui.Label(layout.close, "Close \u00d7", style);
+    gui.Label(layout.close, kCloseLabel, style);
     style.fontSize = static_cast<int>(std::lround(16.0f * s));
     style.textColor = {1.0f, 0.85f, 0.4f, 1.0f};
-    gui.Label(layout.tag, "Ad", style);
+    gui.Label(layout.tag, kAdLabel, style);
     gui.SetColor(tint);
     gui.SetTransform(transform);
 }

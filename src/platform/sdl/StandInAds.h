@@ -19,6 +19,10 @@ namespace pellmark::sdl {
 
 class StandInAds : public IAds, public EngineHook {
 public:
+    // The labels drawn over a full-screen ad, in the game's font.
+    static constexpr const char* kCloseLabel = "Close \u00d7";
+    static constexpr const char* kAdLabel = "Ad";
+
     // How long a load takes, in seconds of the game's clock: in the modes Ok and Fail (which then
     // answers with the failure), and in the mode Slow.
     static constexpr double kLoadSeconds = 0.5;

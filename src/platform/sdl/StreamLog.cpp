@@ -1,14 +1,13 @@
 // StreamLog: standard error plus an optional file, flushed per line.
 #include "platform/sdl/StreamLog.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace pellmark::sdl {
 
 StreamLog::StreamLog(const std::optional<std::string>& file) {
     if (file) {
-        m_file.open(*file, std::ios::out | std::ios::trunc);
+        m_file.reset(std::fopen(file->c_str(), "w"));
         if (!m_file) {
             throw std::runtime_error("cannot open the log file \"" + *file + "\"");
         }
@@ -16,10 +15,11 @@ StreamLog::StreamLog(const std::optional<std::string>& file) {
 }
 
 void StreamLog::Write(const std::string& line) {
-    std::cerr << line << '\n';
-    if (m_file.is_open()) {
-        m_file << line << '\n';
-        m_file.flush();
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (m_file) {
+        std::fwrite(line.data(), 1, line.size(), m_file.get());
+        std::fputc('\n', m_file.get());
+        std::fflush(m_file.get());
     }
 }
 

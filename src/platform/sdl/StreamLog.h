@@ -1,7 +1,8 @@
 // StreamLog: the log of a real run: every line to standard error, and to a file when asked.
 #pragma once
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,9 @@ public:
     void Write(const std::string& line) override;
 
 private:
-    std::ofstream m_file;
+    // C's streams, which the web build has anyway: a C++ file stream would bring the C++
+    // library's locale machinery along.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, &std::fclose};
 };
 
 }  // namespace pellmark::sdl

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/web/SaveSync.h"
@@ -23,14 +23,17 @@ namespace {
 void WriteAtomically(const std::string& path, const std::string& contents) {
     const std::string tmp = path + ".tmp";
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
+        // C's streams: a C++ file stream would bring the C++ library's locale machinery along.
+        std::FILE* out = std::fopen(tmp.c_str(), "wb");
+        if (out == nullptr) {
             Fail("cannot create", tmp, errno);
         }
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.close();
-        if (!out) {
-            const int error = errno;
+        const bool written =
+            std::fwrite(contents.data(), 1, contents.size(), out) == contents.size();
+        const int writeError = errno;
+        const bool closed = std::fclose(out) == 0;
+        if (!written || !closed) {
+            const int error = !written ? writeError : errno;
             std::remove(tmp.c_str());
             Fail("cannot write", tmp, error);
         }

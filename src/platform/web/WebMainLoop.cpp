@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -34,6 +35,20 @@ std::pair<int, int> WebMainLoop::CanvasPixels() {
     const double ratio = emscripten_get_device_pixel_ratio();
     return {std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
             std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
+}
+
+SafeInsets WebMainLoop::SafeInsetPixels() {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    auto side = [ratio](int index) {
+        const double css = EM_ASM_DOUBLE(
+            {
+                const insets = Module.pellmarkSafeInsets ? Module.pellmarkSafeInsets() : [];
+                return insets[$0] || 0;
+            },
+            index);
+        return std::max(0, static_cast<int>(std::ceil(css * ratio)));
+    };
+    return {side(0), side(1), side(2), side(3)};
 }
 
 WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> content)
@@ -99,7 +114,9 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
 }
 
 void WebMainLoop::Start(std::unique_ptr<WebMainLoop> loop) {
-    loop->m_session->Start();
+    // The backdrop around the play area comes with the game scene's pictures, which the page
+    // fetches after the start: it shows once its file is there, and no frame waits for it.
+    loop->m_session->Start(false);
     loop->m_previousMs = emscripten_get_now();
     // From here the browser owns the loop: it lives as long as the page.
     WebMainLoop* running = loop.release();
@@ -126,6 +143,17 @@ void WebMainLoop::FollowCanvasSize() {
 
 void WebMainLoop::Frame() {
     FollowCanvasSize();
+    if (!m_backdropShown) {
+        // Asked of the file system, not of the page, which would fetch the file at once; until
+        // its package comes the file is missing or empty.
+        const std::string file = m_session->BackdropFile();
+        std::error_code error;
+        const auto size = file.empty() ? 0 : std::filesystem::file_size(file, error);
+        if (file.empty() || (!error && size > 0)) {
+            m_session->ShowBackdrop();
+            m_backdropShown = true;
+        }
+    }
     // While the page fetches files the game needs, the game stands still: no time passes for it,
     // the touches wait in the queue and the page shows its progress over the last picture.
     if (m_assets.Waiting()) {

@@ -47,6 +47,8 @@ public:
 
     // The canvas's size on the page times the device's pixel ratio.
     static std::pair<int, int> CanvasPixels();
+    // The page's safe-area insets (a notch, rounded corners) in the canvas's pixels, rounded up.
+    static SafeInsets SafeInsetPixels();
 
     sdl::GameSession& Session() { return *m_session; }
 
@@ -86,6 +88,7 @@ private:
     sdl::MixerAudio* m_mixer = nullptr;
     double m_previousMs = 0.0;
     std::string m_stateText;
+    bool m_backdropShown = false;
     bool m_quitReported = false;
 };
 

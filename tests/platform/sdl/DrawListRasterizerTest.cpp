@@ -280,6 +280,42 @@ TEST(StillLayersPictureTest, HeldLayersGiveTheSamePicturePixelForPixel) {
     EXPECT_TRUE(screens.log.lines.empty());
 }
 
+// A 120 × 100 display whose play area is the 60 × 100 column in its middle: the backdrop
+// covers the sides, drawn at once or from held layers alike, while everything else stays inside
+// the column, which starts black.
+TEST(BackdropPictureTest, CoversTheDisplayAroundThePlayAreaAlike) {
+    TwinScreens screens;
+    screens.holding.rasterizer.HoldStillLayers(SDL_PIXELFORMAT_RGBA32);
+    for (auto* screen : {&screens.direct, &screens.holding}) {
+        SDL_RenderSetLogicalSize(screen->renderer.get(), 60, 100);
+    }
+    const auto backdrop = MakeTexture(SolidSurface(2, 2, kBlue));
+    const auto board = MakeTexture(SolidSurface(2, 2, kRed));
+    const auto piece = MakeTexture(SolidSurface(2, 2, kGreen));
+    RecordingGui gui;
+    gui.BeginPass();
+    gui.DrawBackdrop({-30, 0, 120, 100}, backdrop.get());
+    gui.DrawTexture({0, 0, 60, 50}, board.get());
+    // Runs past the column's right edge, as a tray's row does.
+    gui.DrawTexture({40, 60, 40, 20}, piece.get());
+    for (int frame = 0; frame < 4; ++frame) {
+        for (auto* screen : {&screens.direct, &screens.holding}) {
+            SCOPED_TRACE(std::string(screen == &screens.direct ? "direct" : "held") + " frame " +
+                         std::to_string(frame));
+            screen->Render(gui.Recorded());
+            const SDL_Surface& pixels = *screen->pixels;
+            ExpectColor(kBlue, PixelAt(pixels, 5, 50), "left of the column");
+            ExpectColor(kBlue, PixelAt(pixels, 115, 20), "right of the column");
+            ExpectColor(kBlack, PixelAt(pixels, 60, 90), "in the column where nothing is drawn");
+            ExpectColor(kRed, PixelAt(pixels, 60, 20), "the column's own picture");
+            ExpectColor(kGreen, PixelAt(pixels, 85, 70), "inside the column");
+            ExpectColor(kBlue, PixelAt(pixels, 95, 70), "past the column's edge");
+        }
+    }
+    EXPECT_GT(screens.holding.rasterizer.HeldCommandCount(), 0u);
+    EXPECT_TRUE(screens.log.lines.empty());
+}
+
 class LabelTest : public DrawListRasterizerTest {
 protected:
     void SetUp() override {

@@ -1,4 +1,4 @@
-// ScreenShapesTest: on a 4:3 tablet and on a landscape screen the shipped game draws every
+// ScreenShapesTest: on 3:4 tablets, tall phones and landscape screens the shipped game draws every
 // picture from a set at least as dense as the picture is enlarged, presses every button and
 // piece in the square it is drawn in, and keeps its buttons and the level on the screen.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/ShippedTour.h"
@@ -36,10 +37,14 @@ const std::set<std::string> kMustShow = {"play",    "other-games", "sound",  "mu
                                          "get-now", "picture",     "preview"};
 
 // Drawn larger than their set on every screen, a phone's included, by design: the centred
-// level's button grows, and the backgrounds stretch to the screen's height.
-bool EnlargedByDesign(const DrawnPicture& p, int screenHeight, bool height) {
-    return p.path.starts_with("Menu/LevelsPage/LevelsBtns/") ||
-           (height && p.rect.height >= static_cast<float>(screenHeight) - 1.0f);
+// level's button grows, the backgrounds stretch to the screen's height (and on screens
+// narrower than 3 : 5 their width with it), and the backdrop around the play area stretches
+// over the whole display.
+bool EnlargedByDesign(const DrawnPicture& p, int screenWidth, int screenHeight, bool height) {
+    const bool fullHeight = p.rect.height >= static_cast<float>(screenHeight) - 1.0f;
+    const bool narrow = screenHeight * 3 > screenWidth * 5;
+    return p.backdrop || p.path.starts_with("Menu/LevelsPage/LevelsBtns/") ||
+           (fullHeight && (height || narrow));
 }
 
 bool SameRect(const Rect& a, const nlohmann::json& c) {
@@ -62,11 +67,11 @@ TEST_P(ScreenShapesTest, PicturesAreSharpPressedWhereDrawnAndOnTheScreen) {
     for (size_t i = 0; i < tour.pictures.size(); ++i) {
         for (const auto& p : tour.pictures[i]) {
             // A drawn size is the 1× size times the scale, truncated, plus one pixel.
-            if (!EnlargedByDesign(p, tour.height, false)) {
+            if (!EnlargedByDesign(p, tour.width, tour.height, false)) {
                 EXPECT_LE(p.rect.width, p.width1x * density + 1.0f)
                     << p.path << " enlarged past the " << tour.set.dump() << " set, frame " << i;
             }
-            if (!EnlargedByDesign(p, tour.height, true)) {
+            if (!EnlargedByDesign(p, tour.width, tour.height, true)) {
                 EXPECT_LE(p.rect.height, p.height1x * density + 1.0f)
                     << p.path << " enlarged past the " << tour.set.dump() << " set, frame " << i;
             }
@@ -77,7 +82,7 @@ TEST_P(ScreenShapesTest, PicturesAreSharpPressedWhereDrawnAndOnTheScreen) {
             // screen, by design.
             bool drawn = name.starts_with("promo-");
             for (const auto& p : tour.pictures[i]) {
-                drawn = drawn || SameRect(p.rect, c);
+                drawn = drawn || SameRect(p.covered, c);
             }
             EXPECT_TRUE(drawn) << name << " is pressed at " << c.dump()
                                << ", where no picture is drawn, frame " << i;
@@ -94,13 +99,20 @@ TEST_P(ScreenShapesTest, PicturesAreSharpPressedWhereDrawnAndOnTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ScreenShapesTest,
-    ::testing::Values(Shape{768, 1024, "MenuScene"}, Shape{768, 1024, "GameScene"},
-                      Shape{1536, 2048, "MenuScene"}, Shape{1536, 2048, "GameScene"},
-                      Shape{1920, 1080, "MenuScene"}, Shape{1920, 1080, "GameScene"},
-                      Shape{2340, 1080, "MenuScene"}, Shape{2340, 1080, "GameScene"}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ::testing::ValuesIn([] {
+                             std::vector<Shape> shapes;
+                             for (const auto& [width, height] :
+                                  {std::pair{768, 1024}, std::pair{600, 800}, std::pair{1536, 2048},
+                                   std::pair{1920, 1080}, std::pair{2340, 1080},
+                                   std::pair{1080, 2340}, std::pair{1080, 2400},
+                                   std::pair{1440, 3200}, std::pair{720, 1600}}) {
+                                 for (const char* scene : {"MenuScene", "GameScene"}) {
+                                     shapes.push_back({width, height, scene});
+                                 }
+                             }
+                             return shapes;
+                         }()),
+                         NameOf);
 
 }  // namespace
 }  // namespace pellmark::sdl::test

@@ -3,8 +3,10 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -115,6 +117,48 @@ TEST_F(SdlResourcesTest, PngWhoseBodyIsDamagedHasItsSizeButNoPixelsWithOneLogLin
     EXPECT_NE(log.lines[0].find("cut.png"), std::string::npos);
 }
 
+// The web version keeps only the head of a picture that waits in a package, up to the frame header
+// for a JPEG: that head alone must give the size, and the pixels fail only when drawn.
+TEST_F(SdlResourcesTest, JpegSizeComesFromItsHeadAloneAndThePixelsWaitUntilDrawn) {
+    Picture("cut.jpg", 8, 6);
+    const auto whole = files::Read((assets / "cut.jpg").string());
+    ASSERT_TRUE(whole.has_value());
+    const auto frame = whole->find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    pellmark::test::WriteWholeFile(assets / "cut.jpg", whole->substr(0, frame + 2 + 17));
+
+    const auto* texture = dynamic_cast<const SdlTexture*>(resources.LoadTexture("cut"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 6);
+    EXPECT_FALSE(texture->HoldsSurface());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(texture->Surface(), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SdlResourcesTest, JpegWithoutAFrameHeaderIsNullWithOneLogLine) {
+    using namespace std::string_literals;
+    const std::string start = "\xFF\xD8"s;
+    const std::string tables = "\xFF\xDB\x00\x04\x00\x00"s;  // a 2-byte segment
+    for (const std::string& bytes : {
+             start,                                            // ends after the start marker
+             start + tables,                                   // ends after a table
+             start + tables + "\xFF\xDA\x00\x02"s,             // the pixels before any frame
+             start + "\xFF\xC0\x00\x11\x08\x00"s,              // a frame header cut short
+             start + "\xFF\xC0\x00\x11\x08\x00\x00\x00\x08"s,  // a height of 0
+             start + "\x00\xFF\xC0"s,                          // no marker where one must be
+             start + "\xFF\xDB\x00\x01"s,                      // a segment shorter than its length
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        SdlResources fresh{assets.Str(), log};
+        log.lines.clear();
+        pellmark::test::WriteWholeFile(assets / "bad.jpg", bytes);
+        EXPECT_EQ(fresh.LoadTexture("bad"), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
 TEST_F(SdlResourcesTest, FontsAndTextsKeepTheirFiles) {
     pellmark::test::WriteWholeFile(assets / "SegoeWP.ttf", "font bytes");
     std::filesystem::create_directories(assets / "xml");
@@ -165,15 +209,49 @@ TEST(SdlAudioClipTest, WavLengthComesFromTheFormatAndDataChunks) {
     }
 }
 
+// The length comes from the pages, without decoding: the same as the Vorbis library's own count,
+// for every shipped song and a short clip; a file cut short ends with its last whole page.
+TEST(SdlAudioClipTest, OggLengthIsTheVorbisLibrarysLength) {
+    pellmark::test::TempDir dir;
+    WriteOgg(dir / "short.ogg", 44100, 66150);
+    std::vector<std::filesystem::path> files{dir / "short.ogg"};
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(PELLMARK_ASSETS_DIR) / "songs")) {
+        files.push_back(entry.path());
+    }
+    ASSERT_GT(files.size(), 5u);
+    for (const auto& file : files) {
+        OggVorbis_File vf;
+        ASSERT_EQ(ov_fopen(file.c_str(), &vf), 0) << file;
+        const double seconds = ov_time_total(&vf, -1);
+        ov_clear(&vf);
+        EXPECT_NEAR(SdlAudioClip::ReadDuration(file.string()), seconds, 1e-4) << file;
+    }
+    const std::string whole = pellmark::test::ReadWholeFile(files.back());
+    pellmark::test::WriteWholeFile(dir / "cut.ogg", whole.substr(0, whole.size() / 2));
+    const float cut = SdlAudioClip::ReadDuration((dir / "cut.ogg").string());
+    EXPECT_GT(cut, 0.0f);
+    EXPECT_LT(cut, SdlAudioClip::ReadDuration(files.back().string()));
+}
+
 TEST(SdlAudioClipTest, UnreadableFilesHaveNoLength) {
     pellmark::test::TempDir dir;
     WriteWav(dir / "whole.wav", 8000, 1, 8, 8000);
     const std::string whole = pellmark::test::ReadWholeFile(dir / "whole.wav");
     pellmark::test::WriteWholeFile(dir / "cut.wav", whole.substr(0, 30));  // inside "fmt "
     pellmark::test::WriteWholeFile(dir / "text.ogg", "not a sound");
+    // An Ogg page that holds no Vorbis stream, and a Vorbis one whose rate is cut off.
+    WriteOgg(dir / "clip.ogg", 8000, 8000);
+    const std::string clip = pellmark::test::ReadWholeFile(dir / "clip.ogg");
+    std::string other = clip;
+    other.replace(other.find("vorbis"), 6, "speex!");
+    pellmark::test::WriteWholeFile(dir / "other.ogg", other);
+    pellmark::test::WriteWholeFile(dir / "head.ogg", clip.substr(0, 40));
 
     EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "cut.wav").string()), 0.0f);
     EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "text.ogg").string()), 0.0f);
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "other.ogg").string()), 0.0f);
+    EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "head.ogg").string()), 0.0f);
     EXPECT_EQ(SdlAudioClip::ReadDuration((dir / "missing.wav").string()), 0.0f);
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <sstream>
 
@@ -20,6 +23,27 @@ namespace {
 void ResetGameState() {
     ProcessState::Reset();
     ScreenSize::Reset();
+}
+
+// The bounds of the drawn rectangle turned clockwise about its pivot.
+Rect Covered(const TextureDraw& t) {
+    const float a = t.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const Vector2 corner :
+         {Vector2{t.rect.x, t.rect.y}, Vector2{t.rect.x + t.rect.width, t.rect.y},
+          Vector2{t.rect.x, t.rect.y + t.rect.height},
+          Vector2{t.rect.x + t.rect.width, t.rect.y + t.rect.height}}) {
+        const Vector2 d = corner - t.pivot;
+        const float x = t.pivot.x + d.x * c - d.y * s;
+        const float y = t.pivot.y + d.x * s + d.y * c;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -49,8 +73,10 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
     options.screenWidth = width;
     options.screenHeight = height;
     options.seed = 7;
-    options.scene = scene;
-    options.level = 19;
+    const bool levelEnd = scene == "LevelEnd";
+    options.scene = levelEnd ? "GameScene" : scene;
+    // The sixth level is the first after which the rating request comes.
+    options.level = levelEnd ? 5 : 19;
     Tour tour;
     {
         const app::GameScenes scenes;
@@ -61,7 +87,8 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
         tour.height = engine.Height();
         auto look = [&] {
             tour.frames.push_back(Geometry(engine.LastFrame()));
-            tour.clickables.push_back(engine.State()["clickables"]);
+            tour.states.push_back(engine.State());
+            tour.clickables.push_back(tour.states.back()["clickables"]);
             tour.hitBoxes.push_back(tour.clickables.back().dump());
             auto& pictures = tour.pictures.emplace_back();
             for (const auto& command : engine.LastFrame().commands) {
@@ -69,7 +96,8 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
                     const auto* texture = dynamic_cast<const SdlTexture*>(t->texture);
                     tour.densePictures += texture && texture->Surface()->w > texture->Width();
                     pictures.push_back({t->texture->Path(), static_cast<float>(t->texture->Width()),
-                                        static_cast<float>(t->texture->Height()), t->rect});
+                                        static_cast<float>(t->texture->Height()), t->rect,
+                                        t->backdrop, Covered(*t)});
                 }
             }
         };
@@ -124,8 +152,86 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
             engine.Input().SetBackKeyHeld(false);
             frames(10);
         };
+        // A press at `from`, up 60 pixels (so that the tray lets a piece go), over to `to` in
+        // a few steps, and the release there.
+        auto drag = [&](Vector2 from, Vector2 to) {
+            engine.Input().MovePointer(from);
+            engine.Input().Press();
+            engine.RunFrame(0.016f);
+            Vector2 at{from.x, from.y - 60.0f};
+            engine.Input().MovePointer(at);
+            engine.RunFrame(0.016f);
+            for (int i = 1; i <= 4; ++i) {
+                engine.Input().MovePointer(at + (to - at) * (static_cast<float>(i) / 4.0f));
+                engine.RunFrame(0.016f);
+            }
+            engine.Input().Release();
+            for (int i = 0; i < 60; ++i) {
+                engine.RunFrame(0.016f);
+            }
+        };
+        // Every piece dragged to its cell: from the board, or from the tray where one lies
+        // wholly on the screen right of the solution picture, else the tray is swiped on.
+        auto solve = [&] {
+            for (int step = 0; step < 400; ++step) {
+                const auto state = engine.State();
+                if (state["resolved"].get<bool>()) {
+                    return;
+                }
+                const float cell = state["board"]["cell"].get<float>();
+                const Vector2 board{state["board"]["x"].get<float>(),
+                                    state["board"]["y"].get<float>()};
+                float leftEdge = 0.0f;
+                for (const auto& c : state["clickables"]) {
+                    if (c["name"] == "preview") {
+                        leftEdge = c["x"].get<float>() + c["w"].get<float>();
+                    }
+                }
+                const nlohmann::json* chosen = nullptr;
+                for (const auto& p : state["pieces"]) {
+                    const bool home = p["cell"] == p["correct"];
+                    const float x = p["x"].get<float>();
+                    const bool reachable =
+                        !p["cell"].is_null() ||
+                        (leftEdge <= x && x + cell <= static_cast<float>(engine.Width()));
+                    if (!home && reachable) {
+                        chosen = &p;
+                        break;
+                    }
+                }
+                if (chosen == nullptr) {
+                    const float y = state["tray"]["y"].get<float>() + 0.5f * cell;
+                    const float right = static_cast<float>(engine.Width()) - 10.0f;
+                    engine.Input().MovePointer({right, y});
+                    engine.Input().Press();
+                    engine.RunFrame(0.016f);
+                    for (int i = 1; i <= 5; ++i) {
+                        engine.Input().MovePointer({right - 30.0f * static_cast<float>(i), y});
+                        engine.RunFrame(0.016f);
+                    }
+                    engine.Input().Release();
+                    for (int i = 0; i < 150; ++i) {
+                        engine.RunFrame(0.016f);
+                    }
+                    continue;
+                }
+                const Vector2 from{(*chosen)["x"].get<float>() + cell / 2,
+                                   (*chosen)["y"].get<float>() + cell / 2};
+                const Vector2 to =
+                    board + Vector2{((*chosen)["correct"][0].get<float>() + 0.5f) * cell,
+                                    ((*chosen)["correct"][1].get<float>() + 0.5f) * cell};
+                drag(from, to);
+            }
+            ADD_FAILURE() << "the level was not solved: " << engine.State()["pieces"].dump();
+        };
         frames(1);
-        if (scene == "MenuScene") {
+        if (levelEnd) {
+            frames(10);
+            solve();
+            frames(20);  // the rating request, fading in
+            tap("later");
+            frames(20);  // the next-level panel
+        } else if (scene == "MenuScene") {
             frames(40);  // past the splash
             tap("play");
             back();
@@ -138,6 +244,44 @@ Tour Play(const std::string& assetsRoot, const std::string& scene, int width, in
             lift("piece-", 600);
             tap("piece-");
             tap("piece-");
+            // A piece taken to each corner of the board and tapped there: its rotate buttons
+            // at the board's, and the screen's, edges.
+            const auto state = engine.State();
+            const int n = state["board"]["size"].get<int>();
+            const float cell = state["board"]["cell"].get<float>();
+            const Vector2 board{state["board"]["x"].get<float>(), state["board"]["y"].get<float>()};
+            for (const auto& [col, row] : {std::pair{0, 0}, std::pair{n - 1, 0},
+                                           std::pair{0, n - 1}, std::pair{n - 1, n - 1}}) {
+                // The piece on the board, or else the first tray piece wholly on the screen.
+                std::optional<Vector2> at;
+                const auto now = engine.State();
+                for (const auto& p : now["pieces"]) {
+                    const Vector2 middle{p["x"].get<float>() + cell / 2,
+                                         p["y"].get<float>() + cell / 2};
+                    const bool onScreen =
+                        p["x"].get<float>() >= 0.0f &&
+                        p["x"].get<float>() + cell <= static_cast<float>(engine.Width());
+                    if (!p["cell"].is_null()) {
+                        at = middle;
+                        break;
+                    }
+                    if (!at && onScreen) {
+                        at = middle;
+                    }
+                }
+                if (!at) {
+                    continue;
+                }
+                const Vector2 corner = board + Vector2{(static_cast<float>(col) + 0.5f) * cell,
+                                                       (static_cast<float>(row) + 0.5f) * cell};
+                drag(*at, corner);
+                look();
+                engine.Input().MovePointer(corner);
+                engine.Input().Press();
+                engine.RunFrame(0.016f);
+                engine.Input().Release();
+                frames(10);
+            }
         }
         tour.set = engine.State()["pictures"];
     }

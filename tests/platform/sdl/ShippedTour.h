@@ -16,6 +16,8 @@ struct DrawnPicture {
     float width1x = 0.0f;
     float height1x = 0.0f;
     Rect rect;
+    bool backdrop = false;  // the backdrop around the play area, stretched over the display
+    Rect covered;           // where it lies on the screen once turned about its pivot
 };
 
 struct Tour {
@@ -23,6 +25,7 @@ struct Tour {
     std::vector<std::string> hitBoxes;  // the clickables of the state after each of them
     std::vector<std::vector<DrawnPicture>> pictures;  // the pictures of each frame looked at
     std::vector<nlohmann::json> clickables;           // the same clickables, as JSON
+    std::vector<nlohmann::json> states;               // the whole state after each of them
     int densePictures = 0;  // drawn textures whose pixels outnumber their 1× size
     nlohmann::json set;     // the state's account of the picture set in use
     int width = 0;          // the game's screen
@@ -33,8 +36,10 @@ struct Tour {
 std::string Geometry(const DrawList& list);
 
 // Plays the shipped game on a screen of that size from the splash through the main menu, the
-// levels window and the other games window ("MenuScene"), or a level with turned pieces
-// ("GameScene"): a few frames of each, with a piece lifted onto the board and tapped.
+// levels window and the other games window ("MenuScene"), a level with turned pieces
+// ("GameScene"): a few frames of each, with a piece lifted onto the board and tapped, or the
+// sixth level solved piece by piece as a player drags them ("LevelEnd"): the rating request,
+// then "later" and the next-level panel.
 Tour Play(const std::string& assetsRoot, const std::string& scene, int width = 1080,
           int height = 1920);
 
