@@ -53,7 +53,9 @@ const named = (s, name) => (s.clickables || []).find((c) => c.name === name);
 async function tapNamed(page, what, name, extra = () => true) {
   const { s } = await until(page, what, (st) => named(st, name) && st.loading === 0 && extra(st));
   const c = named(s, name);
-  await page.touchscreen.tap((c.x + c.w / 2) / PHONE.ratio, (c.y + c.h / 2) / PHONE.ratio);
+  // The game's screen is its play area, which may stand in the canvas's middle.
+  const area = (s.display && s.display.area) || { x: 0, y: 0 };
+  await page.touchscreen.tap((area.x + c.x + c.w / 2) / PHONE.ratio, (area.y + c.y + c.h / 2) / PHONE.ratio);
 }
 
 // From the main menu to a level with its board and pieces drawn and nothing awaited.
