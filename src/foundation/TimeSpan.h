@@ -8,13 +8,18 @@ public:
     constexpr TimeSpan() = default;
     static constexpr TimeSpan FromMilliseconds(int ms) { return TimeSpan(ms); }
 
-    // The millisecond component, 0 … 999: a span of 1000 ms or more contributes only the rest.
-    constexpr int Milliseconds() const { return m_totalMs % 1000; }
+    // The whole span, however long: a frame of 5 s counts 5000 ms.
     constexpr int TotalMilliseconds() const { return m_totalMs; }
 
 private:
     constexpr explicit TimeSpan(int ms) : m_totalMs(ms) {}
     int m_totalMs = 0;
 };
+
+// The longest step the game scene's items take at once. A longer frame (a loaded phone, a
+// throttled page) is counted whole, in steps of this length and a last shorter one, so that the
+// tray's row, whose momentum shrinks by 2.5 × the step's seconds, never overshoots, and queued
+// turns run one after the other within the frame.
+inline constexpr int kLongestStepMs = 100;
 
 }  // namespace pellmark

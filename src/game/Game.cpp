@@ -220,10 +220,16 @@ void Game::ClearItems() {
 
 void Game::Update(TimeSpan elapsedTime) {
     m_droppedItems.clear();
-    // By index, so that an item made during the step is updated in the same frame.
-    for (size_t i = 0; i < itemsList.size(); ++i) {
-        itemsList[i]->Update(elapsedTime);
-    }
+    // The whole frame counts, a long one in steps of at most kLongestStepMs.
+    int left = std::max(elapsedTime.TotalMilliseconds(), 0);
+    do {
+        const int step = std::min(left, kLongestStepMs);
+        left -= step;
+        // By index, so that an item made during the step is updated in the same frame.
+        for (size_t i = 0; i < itemsList.size(); ++i) {
+            itemsList[i]->Update(TimeSpan::FromMilliseconds(step));
+        }
+    } while (left > 0);
     UpdateBackButton();
 }
 

@@ -1,10 +1,17 @@
 // GamePage: scene start, frame step, and the pointer-to-touch translation of the game scene.
 #include "game/GamePage.h"
 
+#include <algorithm>
+
 #include "foundation/ScreenSize.h"
 #include "game/Game.h"
 
 namespace pellmark {
+namespace {
+
+constexpr float kLongestFrameSeconds = 3600.0f;
+
+}  // namespace
 
 GamePage::GamePage(Platform& platform) : SceneComponent(platform) {}
 GamePage::~GamePage() = default;
@@ -31,7 +38,9 @@ void GamePage::Update() {
         return;
     }
     const float delta = GetPlatform().clock.DeltaTime();
-    const int ms = static_cast<int>(delta * 1000.0f);
+    // Whole milliseconds, truncated; a frame longer than an hour (a machine woken from sleep)
+    // counts an hour, the longest a script may ask for, which keeps the count an int.
+    const int ms = static_cast<int>(std::clamp(delta, 0.0f, kLongestFrameSeconds) * 1000.0f);
     game->Update(TimeSpan::FromMilliseconds(ms));
     if (m_isMouseDown) {
         m_clickTimer += delta;
@@ -52,6 +61,16 @@ void GamePage::OnPointerDown() {
 }
 
 void GamePage::OnPointerUp() {
+    // A release can carry the finger's last movement (a touch lifted where it has just moved):
+    // that movement reaches the held piece before it is dropped.
+    if (m_isMouseDown) {
+        const Vector3 converted = ConvertMousePos(GetPlatform().input.MousePosition());
+        const Vector2 cur{converted.x, converted.y};
+        if (m_pointer.Follow(cur, IsMouseOnScreen(converted)) == PointerTracker::Step::Moved) {
+            m_isDragActive = true;
+            SendTouch(MyTouchEventType::DRAG, cur, m_pointer.StepX());
+        }
+    }
     Release();
 }
 

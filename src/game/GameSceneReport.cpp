@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundState.h"
+#include "foundation/ScreenSize.h"
 #include "game/Game.h"
 #include "game/GamePage.h"
 #include "items/Button.h"
@@ -52,6 +53,17 @@ Rect ButtonRect(const Button& button) {
         size = {size.y, size.x};
     }
     return ItemRect(button, size);
+}
+
+// Something can be pressed only where it lies on the screen, at least in part: a tray piece that
+// the row has carried far past the edge cannot.
+void AddClickableOnScreen(nlohmann::json& state, const std::string& name, const Rect& rect) {
+    const float width = static_cast<float>(ScreenSize::Width());
+    const float height = static_cast<float>(ScreenSize::Height());
+    if (rect.x < width && rect.x + rect.width > 0.0f && rect.y < height &&
+        rect.y + rect.height > 0.0f) {
+        AddClickable(state, name, rect);
+    }
 }
 
 nlohmann::json GridPos(Vector2 v) {
@@ -125,17 +137,17 @@ void DescribeLevel(const Game& game, nlohmann::json& state) {
     if (!inPlay) {
         return;
     }
-    AddClickable(state, "preview", ButtonRect(*game.Preview()));
+    AddClickableOnScreen(state, "preview", ButtonRect(*game.Preview()));
     for (const Block_my* piece : blocks.Blocks()) {
-        AddClickable(state, "piece-" + std::to_string(piece->GetId()),
-                     ItemRect(*piece, piece->TextureSize()));
+        AddClickableOnScreen(state, "piece-" + std::to_string(piece->GetId()),
+                             ItemRect(*piece, piece->TextureSize()));
     }
-    AddClickable(state, "tray", ItemRect(tray, traySize));
+    AddClickableOnScreen(state, "tray", ItemRect(tray, traySize));
     const BlockBorder* border = blocks.BorderForActiveBlock();
     if (border != nullptr && border->RotateRightButton() != nullptr &&
         !border->RotateRightButton()->Hide()) {
-        AddClickable(state, "rotate-right", ButtonRect(*border->RotateRightButton()));
-        AddClickable(state, "rotate-left", ButtonRect(*border->RotateLeftButton()));
+        AddClickableOnScreen(state, "rotate-right", ButtonRect(*border->RotateRightButton()));
+        AddClickableOnScreen(state, "rotate-left", ButtonRect(*border->RotateLeftButton()));
     }
 }
 

@@ -72,7 +72,7 @@ MyTouchEventType Button::onTouchEvent(MyTouchEventType type, Vector2 pos) {
 
 void Button::Update(TimeSpan elapsed) {
     if (m_releaseTimer > 0) {
-        m_releaseTimer -= elapsed.Milliseconds();
+        m_releaseTimer -= elapsed.TotalMilliseconds();
         if (m_releaseTimer <= 0) {
             m_releaseTimer = 0;
             isPressed = false;

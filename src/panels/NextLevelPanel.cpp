@@ -95,7 +95,7 @@ void NextLevelPanel::Show(bool existNextLevel) {
 }
 
 void NextLevelPanel::Update(TimeSpan elapsedTime) {
-    const int ms = elapsedTime.Milliseconds();
+    const int ms = elapsedTime.TotalMilliseconds();
     if (!Hide() && color.a != 1.0f) {
         sleepTimeToChangeDimness -= ms;
         if (sleepTimeToChangeDimness < 0) {

@@ -64,7 +64,7 @@ void RateAppPanel::ShowPanel() {
 }
 
 void RateAppPanel::Update(TimeSpan elapsedTime) {
-    const int ms = elapsedTime.Milliseconds();
+    const int ms = elapsedTime.TotalMilliseconds();
     if (!Hide() && color.a != 1.0f && !hideWithAnim) {
         sleepTimeToChangeDimness -= ms;
         if (sleepTimeToChangeDimness < 0) {

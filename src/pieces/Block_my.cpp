@@ -68,99 +68,104 @@ bool Block_my::onTouchEventForBorder(MyTouchEventType type, Vector2 pos) {
 bool Block_my::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     switch (type) {
         case MyTouchEventType::PRESSED:
-            if (!IsFingerOnIt(pos)) {
-                return false;
-            }
-            if (m_placeOnBlocksPanel == nullptr) {
-                Tray().SetLastClickWasFlick(false);
-            }
-            Manager().SetAnyBlockWasBrabbed(true);
-            // A finger takes the piece where it is, also in the middle of a glide.
-            StopGlide();
-            m_posBeforeStartingDrag = Position();
-            m_firstClickPos = pos;
-            Manager().SetAnyBlockIsHolded(true);
-            return true;
-
+            return OnPressed(pos);
         case MyTouchEventType::TAP:
-            // A tap ends a press on this piece: one that began elsewhere (on the solution
-            // picture, on an empty cell, or one let go off the screen) selects nothing.
-            if (!IsHolded() || !IsFingerOnIt(pos)) {
-                return false;
-            }
-            if (!m_bIsDragged && !m_bIsMarked) {
-                OnTap(true);
-            }
-            // A piece in the tray never stays selected.
-            if (m_placeOnBlocksPanel != nullptr) {
-                SetMarked(false);
-            }
-            return true;
-
+            return OnTapped(pos);
         case MyTouchEventType::DRAG:
-            if (!IsHolded()) {
-                return false;
-            }
-            if (m_placeOnBlocksPanel != nullptr && !Manager().AllowToMoveBlockFromBLockPanel()) {
-                return false;
-            }
-            if (m_bIsDragged) {
-                SetPosition(Position() + (pos - m_dragPos));
-                m_dragPos = pos;
-                m_blockMove = true;
-            } else {
-                if (!m_bIsMarked) {
-                    m_bIsNowDragged = true;
-                }
-                m_bIsDragged = true;
-                // The next step moves the piece by the whole movement since the press, so it
-                // keeps the offset at which it was grabbed.
-                m_dragPos = m_firstClickPos;
-                m_posBeforeStartingDrag = Position();
-                SetMarked(true);
-                OnTap(true);
-                m_border->SetHide(false);
-                m_border->BlockShadow()->SetHide(true);
-                PlaceBorderAtPiece();
-            }
+            OnDragged(pos);
             return false;
-
-        case MyTouchEventType::RELEASED: {
-            const bool held = IsHolded();
-            // A press that did not move the piece turns it, unless it scrolled the tray.
-            if (Manager().AllowToMoveBlockFromBLockPanel() && !Tray().LastClickWasFlick() && held &&
-                !m_bIsNowDragged && !m_blockMove && Manager().BlockCanBeRotated()) {
-                RotateToRight();
-            }
-            if (held) {
-                m_border->BlockShadow()->SetHide(true);
-            }
-            if (m_bIsMarked) {
-                m_bIsDragged = false;
-                m_dragPos = {0.0f, 0.0f};
-                AdjustPosAfterDrop();
-                m_bIsNowDragged = false;
-                m_blockMove = false;
-                if (m_placeOnBlocksPanel != nullptr) {
-                    SetMarked(false);
-                }
-                if (IsFingerOnIt(pos)) {
-                    SoundManager::Instance().Play(SOUND_NAME::PUT_BLOCK);
-                }
-            } else if (held) {
-                // Not dropped: a press that stopped a glide sends the piece on to its place.
-                SettleOnPlace();
-            }
-            if (IsHolded()) {
-                m_posBeforeStartingDrag = {-1.0f, -1.0f};
-            }
-            Manager().SetAnyBlockIsHolded(false);
+        case MyTouchEventType::RELEASED:
+            OnReleased(pos);
             return false;
-        }
-
         default:
             return false;
     }
+}
+
+bool Block_my::OnPressed(Vector2 pos) {
+    if (!IsFingerOnIt(pos)) {
+        return false;
+    }
+    if (m_placeOnBlocksPanel == nullptr) {
+        Tray().SetLastClickWasFlick(false);
+    }
+    Manager().SetAnyBlockWasBrabbed(true);
+    // A finger takes the piece where it is, also in the middle of a glide.
+    StopGlide();
+    m_hold = Hold{.grabOffset = pos - Position()};
+    Manager().SetAnyBlockIsHolded(true);
+    return true;
+}
+
+bool Block_my::OnTapped(Vector2 pos) {
+    // A tap ends a press on this piece: one that began elsewhere (on the solution picture, on an
+    // empty cell, or one let go off the screen) selects nothing.
+    if (!m_hold || !IsFingerOnIt(pos)) {
+        return false;
+    }
+    if (!m_hold->lifted && !m_bIsMarked) {
+        OnTap(true);
+    }
+    // A piece in the tray never stays selected.
+    if (m_placeOnBlocksPanel != nullptr) {
+        SetMarked(false);
+    }
+    return true;
+}
+
+void Block_my::OnDragged(Vector2 pos) {
+    if (!m_hold) {
+        return;
+    }
+    // A piece in the tray waits for the tray to decide that the press lifts it; one pressed
+    // outside the band (taken while it glided into a slot) follows at once.
+    if (m_placeOnBlocksPanel != nullptr && Tray().FollowsPress()) {
+        return;
+    }
+    if (!m_hold->lifted) {
+        Lift();
+    }
+    // Under the finger where it was pressed, from the first step on: a tray piece that the row
+    // carried on while the tray decided comes back under it.
+    SetPosition(pos - m_hold->grabOffset);
+}
+
+void Block_my::Lift() {
+    m_hold->lifted = true;
+    SetMarked(true);
+    OnTap(true);
+    m_border->SetHide(false);
+    m_border->BlockShadow()->SetHide(true);
+}
+
+void Block_my::OnReleased(Vector2 pos) {
+    // Every piece the release is routed to runs this, also one it is not on. A press that did
+    // not take the piece along turns it, unless it scrolled the tray.
+    if (m_hold && !m_hold->lifted && Manager().AllowToMoveBlockFromBLockPanel() &&
+        !Tray().LastClickWasFlick() && Manager().BlockCanBeRotated()) {
+        RotateToRight();
+    }
+    if (m_hold) {
+        m_border->BlockShadow()->SetHide(true);
+    }
+    if (m_bIsMarked) {
+        // The selected piece is dropped, also by a release with no piece held.
+        if (m_hold) {
+            m_hold->lifted = false;
+        }
+        AdjustPosAfterDrop();
+        if (m_placeOnBlocksPanel != nullptr) {
+            SetMarked(false);
+        }
+        if (IsFingerOnIt(pos)) {
+            SoundManager::Instance().Play(SOUND_NAME::PUT_BLOCK);
+        }
+    } else if (m_hold) {
+        // Not dropped: a press that stopped a glide sends the piece on to its place.
+        SettleOnPlace();
+    }
+    m_hold.reset();
+    Manager().SetAnyBlockIsHolded(false);
 }
 
 void Block_my::AdjustPosAfterDrop() {
@@ -173,7 +178,7 @@ void Block_my::AdjustPosAfterDrop() {
             if (cell->GetBlock() != nullptr) {
                 ChangePosWithBlock(cell->GetBlock());
             } else {
-                MoveToBoard(cell, false, false);
+                MoveToBoard(cell, BoardMove{});
             }
             return;
         }
@@ -188,7 +193,7 @@ void Block_my::AdjustPosAfterDrop() {
                 if (slot->GetBlock() != nullptr) {
                     ChangePosWithBlock(slot->GetBlock());
                 } else {
-                    MoveToBlockPanel(slot, false, false, 0.0f, false);
+                    MoveToBlockPanel(slot, PanelMove{});
                 }
                 return;
             }
@@ -205,56 +210,54 @@ void Block_my::ChangePosWithBlock(Block_my* b) {
         Board_PlaceOnBlock* p = m_placeOnBoard;
         Board_PlaceOnBlock* q = b->m_placeOnBoard;
         m_placeOnBoard = nullptr;
-        b->MoveToBoard(p, false, true);
-        MoveToBoard(q, false, false);
+        b->MoveToBoard(p, {.withBlockChangePosAnim = true});
+        MoveToBoard(q, BoardMove{});
     } else if (m_placeOnBoard != nullptr && b->m_placeOnBlocksPanel != nullptr) {
         // Cell to tray piece: the tray piece glides to the cell, the tray is not compacted.
         Board_PlaceOnBlock* p = m_placeOnBoard;
         PlaceOnBlocksPanel* s = b->m_placeOnBlocksPanel;
         m_placeOnBoard = nullptr;
         b->m_placeOnBlocksPanel = nullptr;
-        b->MoveToBoard(p, true, true);
-        MoveToBlockPanel(s, true, false, 0.0f, false);
+        b->MoveToBoard(p, {.withoutAnim = true, .withBlockChangePosAnim = true});
+        MoveToBlockPanel(s, {.withoutAnim = true});
     } else if (m_placeOnBlocksPanel != nullptr && b->m_placeOnBoard != nullptr) {
         // Tray piece to cell: the board piece glides into the emptied slot.
         PlaceOnBlocksPanel* s = m_placeOnBlocksPanel;
         Board_PlaceOnBlock* q = b->m_placeOnBoard;
         m_placeOnBlocksPanel = nullptr;
-        b->MoveToBlockPanel(s, true, false, 0.0f, true);
-        MoveToBoard(q, true, false);
+        b->MoveToBlockPanel(s, {.withoutAnim = true, .newPosWithAnim = true});
+        MoveToBoard(q, {.withoutAnim = true});
     }
 }
 
-void Block_my::MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim,
-                           bool withBlockChangePosAnim) {
+void Block_my::MoveToBoard(Board_PlaceOnBlock* place, BoardMove how) {
     // Every move to a place ends the glide that headed for the place before.
     StopGlide();
-    if (!withBlockChangePosAnim) {
+    if (!how.withBlockChangePosAnim) {
         position = place->Position();
     }
     if (m_placeOnBoard != nullptr) {
         m_placeOnBoard->SetBlock(nullptr, false);
     }
     m_placeOnBoard = place;
-    place->SetBlock(this, withBlockChangePosAnim);
+    place->SetBlock(this, how.withBlockChangePosAnim);
     if (m_placeOnBlocksPanel != nullptr) {
         m_placeOnBlocksPanel->SetBlock(nullptr, false);
-        m_placeOnBlocksPanel->GetBlocksPanel()->ReorganizeBlocksPos(withoutAnim);
+        m_placeOnBlocksPanel->GetBlocksPanel()->ReorganizeBlocksPos(how.withoutAnim);
         m_placeOnBlocksPanel = nullptr;
     }
     board->CheckIfLevelIsResolved();
 }
 
-void Block_my::MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim,
-                                bool overrideStartingPos, float startingAnimXpos,
-                                bool newPosWithAnim) {
+void Block_my::MoveToBlockPanel(PlaceOnBlocksPanel* place, PanelMove how) {
     StopGlide();
     if (m_placeOnBlocksPanel != nullptr) {
         m_placeOnBlocksPanel->SetBlock(nullptr, false);
     }
     m_placeOnBlocksPanel = place;
-    place->SetBlock(this, !withoutAnim, overrideStartingPos, startingAnimXpos, newPosWithAnim);
-    if (!withoutAnim) {
+    place->SetBlock(this, !how.withoutAnim, how.overrideStartingPos, how.startingAnimXpos,
+                    how.newPosWithAnim);
+    if (!how.withoutAnim) {
         place->GetBlocksPanel()->ReorganizeBlocksPos(false);
     }
     if (m_placeOnBoard != nullptr) {
@@ -308,14 +311,10 @@ void Block_my::SettleOnPlace() {
 }
 
 void Block_my::LetGo() {
-    if (!IsHolded() && !m_bIsDragged) {
+    if (!m_hold) {
         return;
     }
-    m_bIsDragged = false;
-    m_bIsNowDragged = false;
-    m_blockMove = false;
-    m_dragPos = {0.0f, 0.0f};
-    m_posBeforeStartingDrag = {-1.0f, -1.0f};
+    m_hold.reset();
     SettleOnPlace();
 }
 
@@ -457,7 +456,7 @@ void Block_my::UpdateRotation(int time) {
 }
 
 void Block_my::Update(TimeSpan elapsedTime) {
-    const int ms = elapsedTime.Milliseconds();
+    const int ms = elapsedTime.TotalMilliseconds();
     UpdateRotation(ms);
     UpdatePositionWithAnim(ms);
 }
@@ -469,9 +468,8 @@ void Block_my::LoadContent() {
 }
 
 Vector2 Block_my::TextureSize() const {
-    if (texture == nullptr) {
-        return {0.0f, 0.0f};
-    }
+    // Also without its picture: a piece whose picture is missing draws nothing, but stays where
+    // it can be pressed, so that the level can still be finished.
     const float side = static_cast<float>(blockSize);
     return {side, side};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "items/Item.h"
@@ -28,12 +29,40 @@ public:
     bool onTouchEvent(MyTouchEventType type, Vector2 pos);
     bool onTouchEventForBorder(MyTouchEventType type, Vector2 pos);
 
-    // Puts the piece into a cell, empties the slot or cell it came from (closing the tray's gap
-    // unless `withoutAnim`) and asks the board whether the level is resolved.
-    void MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim, bool withBlockChangePosAnim);
+    // How a piece goes into a cell.
+    struct BoardMove {
+        // The tray's gap, when the piece came from a slot, closes at once rather than with the
+        // pieces behind it gliding up.
+        bool withoutAnim = false;
+        // The piece glides into the cell, else it is put there at once.
+        bool withBlockChangePosAnim = false;
+    };
+    // How a piece goes into a tray slot.
+    struct PanelMove {
+        // Put there at once, the tray not closed up; else the slot glides it in and the tray
+        // closes up behind.
+        bool withoutAnim = false;
+        // The slot's glide starts at x `startingAnimXpos` rather than where the piece is.
+        bool overrideStartingPos = false;
+        float startingAnimXpos = 0.0f;
+        // Without the slot's glide: the piece glides in on its own.
+        bool newPosWithAnim = false;
+    };
+
+    // Puts the piece into a cell, empties the slot or cell it came from (closing the tray's gap)
+    // and asks the board whether the level is resolved.
+    void MoveToBoard(Board_PlaceOnBlock* place, BoardMove how);
+    // The two moves with their flags in a row, in the order the game's design names them.
+    void MoveToBoard(Board_PlaceOnBlock* place, bool withoutAnim, bool withBlockChangePosAnim) {
+        MoveToBoard(place, BoardMove{withoutAnim, withBlockChangePosAnim});
+    }
     // Puts the piece into a tray slot; no resolution check.
+    void MoveToBlockPanel(PlaceOnBlocksPanel* place, PanelMove how);
     void MoveToBlockPanel(PlaceOnBlocksPanel* place, bool withoutAnim, bool overrideStartingPos,
-                          float startingAnimXpos, bool newPosWithAnim);
+                          float startingAnimXpos, bool newPosWithAnim) {
+        MoveToBlockPanel(
+            place, PanelMove{withoutAnim, overrideStartingPos, startingAnimXpos, newPosWithAnim});
+    }
     // Starts a glide to `pos` at 150 ms per 100 pixels, drawn above the pieces at rest. With a
     // `carrier` (a tray slot, which the row scrolls) the target moves along with it.
     void SetPositionWithAnim(Vector2 pos, const Item* carrier = nullptr);
@@ -57,10 +86,12 @@ public:
     static float GetRotationInRadians(BlockRotation rot);
 
     void SetMarked(bool marked);
-    bool IsHolded() const { return m_posBeforeStartingDrag != Vector2{-1.0f, -1.0f}; }
+    // A press on the piece is in progress.
+    bool IsHolded() const { return m_hold.has_value(); }
     bool IsOnBoard() const { return m_placeOnBoard != nullptr; }
     bool IsMarked() const { return m_bIsMarked; }
-    bool IsDraged() const { return m_bIsDragged; }
+    // The press has taken the piece along: it follows the finger.
+    bool IsDraged() const { return m_hold && m_hold->lifted; }
     int GetId() const { return m_id; }
     Vector2 GetCorrectPosOnBoard() const { return m_correctPosOnBoard; }
     // The occupied cell's (column, row); (0, 0) off the board.
@@ -87,12 +118,30 @@ public:
     void LoadContent() override;
     // Drawn turned about its centre into blockSize × blockSize, untinted, whatever Hide says.
     void Draw() override;
-    // The drawn square: (blockSize, blockSize); (0, 0) while the texture is not loaded.
+    // The drawn square: (blockSize, blockSize), with or without the picture.
     Vector2 TextureSize() const override;
     // Hit where it is drawn: the square of TextureSize, edges included.
     bool IsFingerOnIt(Vector2 clickPos) const override;
 
 private:
+    // A press on the piece, from PRESSED to RELEASED.
+    struct Hold {
+        // The finger's offset from the piece's corner at the press; a piece that follows the
+        // finger keeps it, so it stays under the finger where it was pressed.
+        Vector2 grabOffset;
+        // A drag has taken the piece along. Its release drops it; a press that never took it
+        // turns it instead (in a level with rotation).
+        bool lifted = false;
+    };
+
+    // One handler per touch event; only a press or a tap on the piece takes the event.
+    bool OnPressed(Vector2 pos);
+    bool OnTapped(Vector2 pos);
+    void OnDragged(Vector2 pos);
+    void OnReleased(Vector2 pos);
+    // The first drag step that takes the piece along: it is selected, with the pick-up sound,
+    // and the selection frame shows round it, also for a piece from the tray.
+    void Lift();
     void OnTap(bool playSound);
     // Glides back onto its place if something left it elsewhere.
     void SettleOnPlace();
@@ -118,18 +167,8 @@ private:
     PlaceOnBlocksPanel* m_placeOnBlocksPanel = nullptr;
     // Selected: the selection frame with the rotate buttons stands round it.
     bool m_bIsMarked = false;
-    // Where the piece stood when the press or the drag began; (-1, -1) between holds.
-    Vector2 m_posBeforeStartingDrag{-1.0f, -1.0f};
-    // The pointer at the press.
-    Vector2 m_firstClickPos;
-    // The pointer at the last drag step; the next step moves the piece by the difference.
-    Vector2 m_dragPos;
-    // A drag of this piece is under way.
-    bool m_bIsDragged = false;
-    // This drag selected the piece: its release does not turn it.
-    bool m_bIsNowDragged = false;
-    // The piece moved in this hold: its release does not turn it.
-    bool m_blockMove = false;
+    // The press in progress; none between presses.
+    std::optional<Hold> m_hold;
     // Where the glide under way ends.
     Vector2 m_newPosWithAnim;
     // Milliseconds left of the glide, and its whole length.

@@ -59,6 +59,15 @@ bool BlocksManager::onTouchEvent(MyTouchEventType type, Vector2 pos) {
     return false;
 }
 
+Block_my* BlocksManager::HeldBlock() const {
+    for (Block_my* block : blocks) {
+        if (block->IsHolded()) {
+            return block;
+        }
+    }
+    return nullptr;
+}
+
 void BlocksManager::RestoreBlocksPosition(const std::vector<BlockPositionToSave>& blocksPos) {
     for (const BlockPositionToSave& record : blocksPos) {
         Block_my* block = nullptr;
@@ -79,7 +88,7 @@ void BlocksManager::RestoreBlocksPosition(const std::vector<BlockPositionToSave>
             continue;
         }
         block->SetRotation(record.rotation);
-        block->MoveToBoard(cell, true, false);
+        block->MoveToBoard(cell, {.withoutAnim = true});
     }
     m_blockActualMarked = nullptr;
 }

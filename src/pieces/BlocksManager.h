@@ -48,6 +48,8 @@ public:
     bool BlockCanBeRotated() const { return m_blocksCanBeRotated; }
     void SetBlockCanBeRotated(bool canBeRotated) { m_blocksCanBeRotated = canBeRotated; }
     void SetAnyBlockIsHolded(bool holded) { m_anyBlockIsHolded = holded; }
+    // The piece a finger holds, or null.
+    Block_my* HeldBlock() const;
     bool AllowToMoveBlockFromBLockPanel() const { return m_allowToMoveBlockFromBLockPanel; }
     void SetAllowToMoveBlockFromBLockPanel(bool allow) { m_allowToMoveBlockFromBLockPanel = allow; }
 

@@ -95,8 +95,8 @@ void BlocksPanel::FillBlocksPanel_GameBegining(const std::vector<Block_my*>& blo
             break;
         }
         const int index = GetRandomIndexAndDeleteIt(indices);
-        block->MoveToBlockPanel(m_playcesOnBlocks[static_cast<size_t>(index)], true, false, 0.0f,
-                                false);
+        block->MoveToBlockPanel(m_playcesOnBlocks[static_cast<size_t>(index)],
+                                {.withoutAnim = true});
     }
 }
 
@@ -105,6 +105,13 @@ bool BlocksPanel::InBand(Vector2 pos) const {
 }
 
 bool BlocksPanel::onTouchEvent(MyTouchEventType type, Vector2 pos, float) {
+    // Only a press that begins in the band is followed, and every release ends it, wherever the
+    // finger is then.
+    if (type == MyTouchEventType::RELEASED || (type == MyTouchEventType::PRESSED && !InBand(pos))) {
+        m_pressPos = {0.0f, 0.0f};
+        m_lastFingerPos = {0.0f, 0.0f};
+        m_pressScrolls = false;
+    }
     if (!InBand(pos)) {
         return false;
     }
@@ -113,32 +120,18 @@ bool BlocksPanel::onTouchEvent(MyTouchEventType type, Vector2 pos, float) {
         case MyTouchEventType::PRESSED:
             m_pressPos = pos;
             m_lastFingerPos = pos;
+            m_pressScrolls = false;
             m_bLastClickWasFlick = false;
             break;
         case MyTouchEventType::RELEASED:
-            m_pressPos = {0.0f, 0.0f};
-            m_lastFingerPos = {0.0f, 0.0f};
             manager.SetAllowToMoveBlockFromBLockPanel(true);
             break;
         case MyTouchEventType::DRAG: {
             if (m_pressPos == Vector2{0.0f, 0.0f}) {
                 break;
             }
-            if ((pos - m_pressPos).Length() < kDeadZone) {
-                manager.SetAllowToMoveBlockFromBLockPanel(false);
+            if (!m_pressScrolls && !DecideScroll(manager, pos)) {
                 break;
-            }
-            const PlaceOnBlocksPanel* slot = GetPlaceOnBlockNearestToVector(m_pressPos);
-            if (slot != nullptr && slot->GetBlock() != nullptr &&
-                pos.y - m_pressPos.y <= kDownwardsLimit) {
-                if (std::fabs(m_pressPos.y - pos.y) * 3.0f < std::fabs(m_pressPos.x - pos.x)) {
-                    manager.SetAllowToMoveBlockFromBLockPanel(false);
-                } else {
-                    // A lift: the rest of this press belongs to the piece.
-                    manager.SetAllowToMoveBlockFromBLockPanel(true);
-                    m_pressPos = {0.0f, 0.0f};
-                    break;
-                }
             }
             m_bLastClickWasFlick = true;
             const float dx = pos.x - m_lastFingerPos.x;
@@ -153,8 +146,32 @@ bool BlocksPanel::onTouchEvent(MyTouchEventType type, Vector2 pos, float) {
     return false;
 }
 
+bool BlocksPanel::DecideScroll(BlocksManager& manager, Vector2 pos) {
+    if ((pos - m_pressPos).Length() < kDeadZone) {
+        manager.SetAllowToMoveBlockFromBLockPanel(false);
+        return false;
+    }
+    // Decided once, for the rest of the press. The piece the press holds, not whatever the row
+    // has carried under the press point since.
+    const Block_my* held = manager.HeldBlock();
+    if (held != nullptr && held->PlaceOnBlockPanel() != nullptr) {
+        const bool sideways =
+            std::fabs(m_pressPos.y - pos.y) * 3.0f < std::fabs(m_pressPos.x - pos.x);
+        if (!sideways && pos.y - m_pressPos.y <= kDownwardsLimit) {
+            // A lift: the rest of this press belongs to the piece.
+            manager.SetAllowToMoveBlockFromBLockPanel(true);
+            m_pressPos = {0.0f, 0.0f};
+            return false;
+        }
+        // The piece stays in its slot and goes along with the row.
+        manager.SetAllowToMoveBlockFromBLockPanel(false);
+    }
+    m_pressScrolls = true;
+    return true;
+}
+
 void BlocksPanel::Update(TimeSpan elapsedTime) {
-    const float t = static_cast<float>(elapsedTime.Milliseconds()) / 1000.0f;
+    const float t = static_cast<float>(elapsedTime.TotalMilliseconds()) / 1000.0f;
     if (m_flickLength == 0.0f) {
         return;
     }
@@ -219,7 +236,7 @@ void BlocksPanel::ReorganizeBlocksPos(bool withoutAnim) {
         Block_my* next = slots[k + 1]->GetBlock();
         if (slots[k]->GetBlock() == nullptr && next != nullptr) {
             // With the animation this starts a full pass of its own before this one goes on.
-            next->MoveToBlockPanel(slots[k], withoutAnim, false, 0.0f, false);
+            next->MoveToBlockPanel(slots[k], {.withoutAnim = withoutAnim});
         }
     }
 }

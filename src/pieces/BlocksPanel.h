@@ -10,6 +10,7 @@
 namespace pellmark {
 
 class Block_my;
+class BlocksManager;
 class PlaceOnBlocksPanel;
 
 class BlocksPanel : public Item {
@@ -35,6 +36,9 @@ public:
     PlaceOnBlocksPanel* GetPlaceOnBlockWithTheMaxXPos() const;
     int PlaycesOnBlocksCount() const { return static_cast<int>(m_playcesOnBlocks.size()); }
 
+    // A press that began in the band is still the tray's: it has not been decided yet, or it
+    // scrolls. A piece in a slot does not follow such a press.
+    bool FollowsPress() const { return m_pressPos != Vector2{0.0f, 0.0f}; }
     bool LastClickWasFlick() const { return m_bLastClickWasFlick; }
     void SetLastClickWasFlick(bool flick) { m_bLastClickWasFlick = flick; }
     // The row is still gliding from a flick.
@@ -63,6 +67,9 @@ private:
     void MoveBlockToLeft();
     void MoveBlockToRight();
     bool InBand(Vector2 pos) const;
+    // Once the finger is 40 px from the press: true when the press scrolls the row, false while
+    // it is undecided or when it lifts the held piece.
+    bool DecideScroll(BlocksManager& manager, Vector2 pos);
 
     // The slots are items, owned by the controller; in screen order, left to right.
     std::vector<PlaceOnBlocksPanel*> m_playcesOnBlocks;
@@ -77,6 +84,8 @@ private:
     // Where the press in the band began; (0, 0) when none is followed (or a piece took it).
     Vector2 m_pressPos;
     Vector2 m_lastFingerPos;
+    // The press followed has been decided as a scroll, and stays one until its release.
+    bool m_pressScrolls = false;
     // The sideways drag still to glide off, in pixels; its sign is the direction.
     float m_flickLength = 0.0f;
     // The glide runs towards the left (the flick length is below 0).

@@ -82,7 +82,7 @@ void PlaceOnBlocksPanel::Update(TimeSpan elapsedTime) {
                    static_cast<float>(total);
             m_block->SetPosition(p);
         }
-        m_animTimer -= elapsedTime.Milliseconds();
+        m_animTimer -= elapsedTime.TotalMilliseconds();
         return;
     }
     m_animTimer = 0;

@@ -30,7 +30,7 @@ void PromptDialog::Update(TimeSpan elapsedTime) {
     if (!allowClose && showTimer > minShowTime) {
         allowClose = true;
     } else {
-        showTimer += static_cast<float>(elapsedTime.Milliseconds());
+        showTimer += static_cast<float>(elapsedTime.TotalMilliseconds());
     }
 }
 

@@ -22,8 +22,9 @@ std::vector<std::string> Words(const std::string& line) {
 // The longest frame a script may ask for: an hour. The game counts a frame's time in whole
 // milliseconds of an int, which a longer one would overflow.
 constexpr float kMaxDeltaMs = 3'600'000.0f;
-// The most frames one command may run; far beyond any script, and a count a long holds.
-constexpr float kMaxFrames = 1'000'000'000.0f;
+// The most frames one command may run: hours of game time at a phone's frame rate, and still a
+// run of a minute or so.
+constexpr long kMaxFrames = 1'000'000;
 
 // A finite decimal number: "nan" and "inf" would poison the clock and every position.
 float Number(const std::string& word) {
@@ -32,6 +33,23 @@ float Number(const std::string& word) {
         throw ScriptError("not a number: \"" + word + "\"");
     }
     return *value;
+}
+
+// A count of frames: decimal digits only, from 0 to kMaxFrames. A float would take "3.00000001"
+// for 3 and round "1000000001" down to a count within the bound.
+long FrameCount(const std::string& word) {
+    long n = word.empty() ? -1 : 0;
+    for (const char c : word) {
+        if (c < '0' || c > '9' || n > kMaxFrames) {
+            n = -1;
+            break;
+        }
+        n = n * 10 + (c - '0');
+    }
+    if (n < 0 || n > kMaxFrames) {
+        throw ScriptError("the frame count must be a whole number from 0 to 1000000");
+    }
+    return n;
 }
 
 void ExpectArgs(const std::vector<std::string>& words, size_t min, size_t max) {
@@ -77,11 +95,8 @@ bool ScriptRunner::Execute(const std::string& line) {
         m_deltaMs = ms;
     } else if (cmd == "frame") {
         ExpectArgs(words, 0, 1);
-        const float n = words.size() > 1 ? Number(words[1]) : 1.0f;
-        if (n < 0.0f || n > kMaxFrames || n != std::trunc(n)) {
-            throw ScriptError("the frame count must be a whole number from 0 to 1000000000");
-        }
-        for (long i = 0; i < static_cast<long>(n) && !Stopped(); ++i) {
+        const long n = words.size() > 1 ? FrameCount(words[1]) : 1;
+        for (long i = 0; i < n && !Stopped(); ++i) {
             Frame();
         }
     } else if (cmd == "down" || cmd == "move") {

@@ -115,6 +115,32 @@ TEST_F(GamePageTest, MoveBeforeTheFirstTrackingStepIsNotADrag) {
                   {PRESSED, {140, 200}, 0}, {TAP, {140, 200}, 0}, {RELEASED, {140, 200}, 0}}));
 }
 
+TEST_F(GamePageTest, AReleaseThatMovedTheFingerDragsThereFirst) {
+    // Lifted where it has just moved (a script's `up X Y`, a touch's own last position): the
+    // movement is a drag, so the press is no tap.
+    Down(100, 200);
+    fake.PointerMove({150, 220});
+    Up();
+    Down(100, 200);
+    Move(120, 200);
+    fake.PointerMove({300, 400});
+    Up();
+    // Let go where it already was: no drag.
+    Down(100, 200);
+    Move(120, 200);
+    Up();
+    EXPECT_EQ(Take(), (std::vector<Touch>{{PRESSED, {100, 200}, 0},
+                                          {DRAG, {150, 220}, 50},
+                                          {RELEASED, {150, 220}, 0},
+                                          {PRESSED, {100, 200}, 0},
+                                          {DRAG, {120, 200}, 20},
+                                          {DRAG, {300, 400}, 180},
+                                          {RELEASED, {300, 400}, 0},
+                                          {PRESSED, {100, 200}, 0},
+                                          {DRAG, {120, 200}, 20},
+                                          {RELEASED, {120, 200}, 0}}));
+}
+
 struct EdgeCase {
     const char* name;
     Vector2 to;

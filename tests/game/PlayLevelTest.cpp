@@ -258,10 +258,13 @@ TEST_F(PlayLevelTest, StateDescribesBoardTrayAndPiecesAndWhatCanBePressed) {
         EXPECT_EQ(piece["y"], 570.0);
         EXPECT_EQ(piece["x"].get<double>(),
                   slotRects[piece["slot"].get<size_t>()]["x"].get<double>() + 3.0);
+        // Only what lies on the screen can be pressed: the row runs on far past its right edge.
         const auto rect = Clickable(state, "piece-" + std::to_string(k));
-        ASSERT_TRUE(rect);
-        EXPECT_EQ(rect->x, piece["x"].get<float>());
-        EXPECT_EQ(rect->width, 161.0f);
+        ASSERT_EQ(rect.has_value(), piece["x"].get<double>() < 480.0) << k;
+        if (rect) {
+            EXPECT_EQ(rect->x, piece["x"].get<float>());
+            EXPECT_EQ(rect->width, 161.0f);
+        }
     }
     std::sort(slots.begin(), slots.end());
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));

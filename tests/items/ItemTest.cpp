@@ -109,10 +109,10 @@ TEST_F(ItemListTest, ButtonPressAndReleaseRules) {
     button->Update(TimeSpan::FromMilliseconds(1));
     EXPECT_FALSE(button->IsPressed());
 
-    // Frames of a second or more contribute only their millisecond component.
+    // A frame of a second or more counts whole.
     button->onTouchEvent(MyTouchEventType::TAP, {50, 25});
     button->Update(TimeSpan::FromMilliseconds(1000));
-    EXPECT_TRUE(button->IsPressed());
+    EXPECT_FALSE(button->IsPressed());
 }
 
 // Where a texture drawn into `rect` lands on screen when turned `deg` clockwise about `pivot`.

@@ -307,5 +307,22 @@ TEST_F(BlockMyTest, DrawnAndHitAsTheBlockSquareWhateverItsPicturesSize) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(BlockMyTest, APieceWithoutItsPictureDrawsNothingButIsPressedInItsSquare) {
+    Block_my* piece =
+        GameRef().Create<Block_my>(&BoardRef(), 99, Pieces().BorderForActiveBlock(), "missing",
+                                   Vector2{0, 0}, BlockRotation::ROT_0, 161);
+    piece->LoadContent();
+    piece->MoveToBoard(&Cell({1, 1}), true, false);
+    EXPECT_EQ(piece->TextureSize(), (Vector2{161, 161}));
+    EXPECT_TRUE(piece->IsFingerOnIt(piece->Position()));
+    EXPECT_TRUE(piece->IsFingerOnIt(CentreOf(*piece)));
+    EXPECT_TRUE(piece->IsFingerOnIt(piece->Position() + Vector2{161, 161}));
+    EXPECT_FALSE(piece->IsFingerOnIt(piece->Position() + Vector2{162, 80}));
+    Frame();
+    for (const TextureDraw& d : fake.DrawnTextures()) {
+        EXPECT_NE(d.texture, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace pellmark

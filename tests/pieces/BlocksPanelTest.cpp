@@ -112,7 +112,8 @@ TEST_F(BlocksPanelTest, TheFirstMovementOfAPressDecidesBetweenLiftAndScroll) {
         {"up at a slope of one in three", true, false, {-45, -15}, true, false, 0},
         {"sideways", true, true, {-60, -10}, false, true, -60},
         {"down by more than 10", true, false, {-40, 30}, false, true, -40},
-        {"down, with lifting still allowed", true, true, {-40, 30}, true, true, -40},
+        // The tray decides once: a press that scrolls does not carry the piece along as well.
+        {"down, with lifting still allowed", true, true, {-40, 30}, false, true, -40},
         {"beside the row", false, true, {0, -60}, false, true, 0},
     };
     for (const Case& c : cases) {
@@ -135,6 +136,77 @@ TEST_F(BlocksPanelTest, TheFirstMovementOfAPressDecidesBetweenLiftAndScroll) {
         EXPECT_NE(piece.PlaceOnBlockPanel(), nullptr);
         ExpectPiecesRestInTheirSlots();
     }
+}
+
+TEST_F(BlocksPanelTest, APressThatScrolledDoesNotLiftItsPieceLater) {
+    Pieces().SetAllowToMoveBlockFromBLockPanel(true);
+    Block_my& piece = PieceInSlot(0);
+    const Vector2 press = CentreOf(piece);
+    Send(MyTouchEventType::PRESSED, press);
+    Send(MyTouchEventType::DRAG, press + Vector2{-60, -5});
+    const Vector2 scrolled = piece.Position();
+    // Then straight up, far enough to lift had the press not been decided already.
+    Send(MyTouchEventType::DRAG, press + Vector2{-60, -100});
+    Send(MyTouchEventType::DRAG, press + Vector2{-60, -120});
+    EXPECT_FALSE(piece.IsDraged());
+    EXPECT_EQ(piece.Position(), scrolled);
+    EXPECT_TRUE(Tray().LastClickWasFlick());
+    Send(MyTouchEventType::RELEASED, press + Vector2{-60, -100});
+    Settle();
+    EXPECT_NE(piece.PlaceOnBlockPanel(), nullptr);
+    ExpectPiecesRestInTheirSlots();
+}
+
+TEST_F(BlocksPanelTest, APieceLiftedWhileTheRowSlidesStaysUnderTheFingerAndLandsThere) {
+    // A wide flick to the left; the row is still sliding fast when the next press comes.
+    const float band = Tray().Position().y + Tray().TextureSize().y - 8.0f;
+    Down({470, band});
+    for (float x = 350; x >= 110; x -= 120) {
+        MoveTo({x, band});
+    }
+    Up();
+    ASSERT_TRUE(Tray().IsMoving());
+    Block_my* pressed = nullptr;
+    for (const PlaceOnBlocksPanel* slot : Tray().PlacesOnScreen()) {
+        const float x = slot->Position().x;
+        if (slot->GetBlock() != nullptr && x > 150 && x < 300) {
+            pressed = slot->GetBlock();
+            break;
+        }
+    }
+    ASSERT_NE(pressed, nullptr);
+    // Pressed in its middle; the row goes on sliding in the frame of the press.
+    Vector2 finger = CentreOf(*pressed);
+    const Vector2 grab = finger - pressed->Position();
+    Down(finger);
+    const auto ExpectUnderTheFinger = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(pressed->IsDraged());
+        const Vector2 offset = finger - pressed->Position();
+        EXPECT_NEAR(offset.x, grab.x, 1e-3);
+        EXPECT_NEAR(offset.y, grab.y, 1e-3);
+    };
+    for (int up = 0; up < 3; ++up) {
+        finger.y -= 20;
+        MoveTo(finger);
+    }
+    ExpectUnderTheFinger("lifted");
+    ASSERT_TRUE(Tray().IsMoving()) << "the row still slides";
+    Frames(5);
+    ExpectUnderTheFinger("the row slides on, the finger rests");
+    // The finger to the middle of cell (1, 0).
+    const Vector2 target = CellCentre({1, 0});
+    const Vector2 start = finger;
+    for (int k = 1; k <= 10; ++k) {
+        finger = start + (target - start) * (static_cast<float>(k) / 10.0f);
+        MoveTo(finger);
+        ExpectUnderTheFinger("dragged");
+    }
+    TakeSounds();
+    Up();
+    EXPECT_EQ(pressed->GetPosOnBoard(), (Vector2{1, 0}));
+    EXPECT_TRUE(pressed->IsOnBoard());
+    EXPECT_EQ(TakeSounds(), (std::vector<SOUND_NAME>{SOUND_NAME::PUT_BLOCK}));
 }
 
 TEST_F(BlocksPanelTest, AFlickGlidesOnAfterTheReleaseAndStopsBelowTwoPixelsOfMomentum) {
@@ -203,7 +275,7 @@ TEST_F(BlocksPanelTest, ScrollingWrapsSlotsRoundTheRingWithTheirPieces) {
 }
 
 TEST_F(BlocksPanelTest, OneLongFrameDuringAGlideKeepsTheRowOnScreen) {
-    // Long frames of a hitch; 1000 ms and more count only their milliseconds below a second.
+    // Long frames of a hitch, a second or more among them.
     for (const float seconds : {0.999f, 0.75f, 0.5f, 1.4f}) {
         SCOPED_TRACE(seconds);
         // Two wide flicks to the left, then one long frame while the row still glides.

@@ -79,8 +79,8 @@ TEST_F(ScriptRunnerTest, StateLinesAreJsonAndShotsGetTheRestOfTheLine) {
 }
 
 TEST_F(ScriptRunnerTest, TheLongestFrameAndAZeroCountAreAllowed) {
-    EXPECT_EQ(Run("dt 3600000\nframe\nframe 0\ndt 0\nframe\n"), 0) << err.str();
-    EXPECT_EQ(frames, (std::vector<std::string>{"0,800 dt=3600000", "0,800 dt=0"}));
+    EXPECT_EQ(Run("dt 3600000\nframe\nframe 0\ndt 0\nframe 0002\n"), 0) << err.str();
+    EXPECT_EQ(frames, (std::vector<std::string>{"0,800 dt=3600000", "0,800 dt=0", "0,800 dt=0"}));
 }
 
 TEST_F(ScriptRunnerTest, TextThatIsNotUtf8StillMakesAJsonStateLine) {
@@ -95,11 +95,13 @@ TEST_F(ScriptRunnerTest, TextThatIsNotUtf8StillMakesAJsonStateLine) {
 TEST_F(ScriptRunnerTest, MalformedLinesEndTheRunNamingTheLine) {
     // Numbers that are not finite, or too large for the game's millisecond clock or for a count
     // of frames, are as malformed as words.
-    const char* bad[] = {"jump",        "down 10",     "down 10 x",     "frame -1",  "frame 1.5",
-                         "dt",          "dt -4",       "back sideways", "up 10",     "state now",
-                         "shot",        "dt nan",      "dt inf",        "dt -inf",   "dt infinity",
-                         "dt 3600001",  "dt 1e30",     "frame nan",     "frame inf", "frame 1e20",
-                         "down nan 10", "move 10 inf", "up inf 3"};
+    const char* bad[] = {"jump", "down 10", "down 10 x", "frame -1", "frame 1.5", "dt", "dt -4",
+                         "back sideways", "up 10", "state now", "shot", "dt nan", "dt inf",
+                         "dt -inf", "dt infinity", "dt 3600001", "dt 1e30", "frame nan",
+                         "frame inf", "frame 1e20", "down nan 10", "move 10 inf", "up inf 3",
+                         // A count of frames is a whole number of digits, at most a million.
+                         "frame 3.00000001", "frame 2.0", "frame 1e3", "frame +3", "frame 1000001",
+                         "frame 1000000001", "frame 99999999999999999999", "frame 3x"};
     for (const char* line : bad) {
         err.str("");
         frames.clear();

@@ -147,6 +147,13 @@ std::optional<std::string> SdlResources::FindFile(
     return std::nullopt;
 }
 
+void SdlResources::LogMissing(const char* kind, const std::string& path,
+                              const char* extensions) const {
+    // Not an error: the game goes on without it. Each lookup is cached, so this is said once.
+    m_log.Write(std::string("missing ") + kind + " \"" + path + "\": no file " + m_root + "/" +
+                path + " with " + extensions);
+}
+
 std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path) {
     // The chosen set's picture, reported at its 1× size; a picture the set lacks, or one that
     // cannot be read there, comes from the 1× tree.
@@ -158,6 +165,7 @@ std::unique_ptr<SdlTexture> SdlResources::DecodeTexture(const std::string& path)
         }
     }
     if (!file) {
+        LogMissing("picture", path, ".png or .jpg");
         return nullptr;
     }
     // A PNG or a JPEG tells its size in its first bytes, so its pixels can wait until they are
@@ -180,7 +188,11 @@ const Texture* SdlResources::LoadTexture(const std::string& path) {
 const Font* SdlResources::LoadFont(const std::string& path) {
     return Cached(m_fonts, path, [&]() -> std::unique_ptr<SdlFont> {
         const auto file = FindFile(path, {".ttf"});
-        return file ? std::make_unique<SdlFont>(path, *file) : nullptr;
+        if (!file) {
+            LogMissing("font", path, ".ttf");
+            return nullptr;
+        }
+        return std::make_unique<SdlFont>(path, *file);
     });
 }
 
@@ -188,6 +200,7 @@ const AudioClip* SdlResources::LoadAudioClip(const std::string& path) {
     return Cached(m_clips, path, [&]() -> std::unique_ptr<SdlAudioClip> {
         const auto file = FindFile(path, {".ogg", ".wav"});
         if (!file) {
+            LogMissing("sound", path, ".ogg or .wav");
             return nullptr;
         }
         return std::make_unique<SdlAudioClip>(path, *file, SdlAudioClip::ReadDuration(*file));

@@ -82,7 +82,8 @@ private:
 
 class SdlResources : public IResources {
 public:
-    // Resources live under root; a file that exists but cannot be decoded gets one log line.
+    // Resources live under root; a path with no file behind it, or a file that cannot be
+    // decoded, gets one log line.
     // Pictures come from the set that suits a screen of the given scale (its width / 480).
     SdlResources(std::string root, ILog& log, float screenScale = 1.0f)
         : m_root(std::move(root)),
@@ -102,6 +103,9 @@ private:
     std::optional<std::string> FindFile(const std::string& path,
                                         std::initializer_list<const char*> extensions) const;
     std::unique_ptr<SdlTexture> DecodeTexture(const std::string& path);
+    // One log line naming a resource that has no file: what it is, its path, where it was looked
+    // for.
+    void LogMissing(const char* kind, const std::string& path, const char* extensions) const;
 
     std::string m_root;
     ILog& m_log;

@@ -19,8 +19,6 @@
 namespace pellmark::sdl {
 namespace {
 
-// A frame that took longer (a stall, a debugger) counts as this long.
-constexpr double kMaxFrameSeconds = 0.25;
 // A picture that no frame has shown for this long gives its texture back: the pictures of a scene
 // that ended, of a closed window, of paintings scrolled away. Long enough that a picture which
 // comes and goes (a blinking hint, a panel shown again) is not decoded anew each time.
@@ -149,8 +147,9 @@ int WindowedRun::Run() {
         // How the writes of earlier frames went reaches the game before this frame runs.
         session.App().DeliverFinishedWrites();
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        engine.RunFrame(
-            static_cast<float>(std::min(SecondsBetween(previous, frameStart), kMaxFrameSeconds)));
+        // Every frame counts its whole length, a stall's too: the game scene takes a long one in
+        // short steps.
+        engine.RunFrame(static_cast<float>(SecondsBetween(previous, frameStart)));
         previous = frameStart;
         const bool presented = redraw.ShouldPresent(engine.LastFrame());
         if (presented) {

@@ -40,17 +40,18 @@ bool Near(float a, float b) {
     return std::abs(a - b) <= 0.5f;
 }
 
-// A tray piece scrolled wholly or partly off the screen is still listed among the clickables
-// with its whole square. TODO(lead): drop this once the clickables list only what lies on the
-// screen.
-bool TrayPieceOffScreen(const nlohmann::json& state, const nlohmann::json& c, float width) {
+// A tray piece that the row has partly scrolled past the screen's edge is listed with its whole
+// square, since its visible part can still be pressed; one wholly off the screen is not listed.
+bool TrayPiecePartlyOffScreen(const nlohmann::json& state, const nlohmann::json& c, float width) {
     if (!c["name"].get<std::string>().starts_with("piece-")) {
         return false;
     }
     const int id = std::stoi(c["name"].get<std::string>().substr(6));
     for (const auto& p : state["pieces"]) {
         if (p["id"] == id && !p["slot"].is_null()) {
-            return F(c["x"]) < 0.0f || F(c["x"]) + F(c["w"]) > width;
+            const float left = F(c["x"]);
+            const float right = left + F(c["w"]);
+            return right > 0.0f && left < width && (left < 0.0f || right > width);
         }
     }
     return false;
@@ -90,7 +91,7 @@ TEST_P(LayoutGeometryTest, BoardNearTheTrayAndEverythingPressedOnThePlayArea) {
         // and its pieces with it; anything else by the pixel a drawn size is rounded up by.
         const float slack = state.contains("board") ? F(state["board"]["size"]) : 0.0f;
         for (const auto& c : state["clickables"]) {
-            if (TrayPieceOffScreen(state, c, w)) {
+            if (TrayPiecePartlyOffScreen(state, c, w)) {
                 continue;
             }
             const std::string name = c["name"];

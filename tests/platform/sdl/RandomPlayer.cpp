@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -135,6 +136,9 @@ public:
         }
         for (const std::string& line : step.lines) {
             Send(line);
+            if (std::string error = Follow(line); !error.empty()) {
+                return error;
+            }
         }
         Look();
         return Always();
@@ -150,6 +154,10 @@ private:
         Send("state");
         m_last = json::parse(m_session.out.str());
     }
+    // Keeps track of the finger through a gesture's lines and, after every motion of a press,
+    // checks that a piece it holds is under it.
+    std::string Follow(const std::string& line);
+    std::string HeldUnderTheFinger() const;
     // Back to a level from the menu's levels window, by its picture.
     std::string ReturnToTheGame();
     // Frames without a touch until nothing glides, turns or scrolls.
@@ -162,6 +170,9 @@ private:
     Session m_session;
     json m_last;
     std::vector<std::string> m_script;
+    // The finger of the press in progress, and the pieces that glided when it began.
+    std::optional<std::pair<double, double>> m_finger;
+    std::set<int> m_glidingAtPress;
 };
 
 RandomPlayer::RandomPlayer(const PlayerRun& run)
@@ -193,7 +204,11 @@ int RandomPlayer::FrameLength() {
     if (kind < 92) {
         return Uniform(51, 400);
     }
-    return kind < 96 ? Uniform(401, 999) : 1000;
+    if (kind < 96) {
+        return Uniform(401, 999);
+    }
+    // A loaded phone, a page in the background: a second or several.
+    return kind < 98 ? 1000 * Uniform(1, 5) : Uniform(1001, 5000);
 }
 
 std::pair<int, int> RandomPlayer::PieceCentre(const json& state, bool inTray) {
@@ -330,6 +345,71 @@ std::vector<std::string> RandomPlayer::Gesture(const json& state) {
         Send("frame " + std::to_string(Uniform(1, 12)));
     }
     return lines;
+}
+
+std::string RandomPlayer::Playthrough::Follow(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    double x = 0;
+    double y = 0;
+    words >> command;
+    const bool at = static_cast<bool>(words >> x >> y);
+    if (command == "down" && at && m_last["scene"] == "GameScene" && m_last.contains("pieces")) {
+        // A piece pressed in the middle of a glide into the tray stays where the press caught
+        // it until the tray lets it go: that one is not checked.
+        m_glidingAtPress.clear();
+        for (const auto& piece : m_last["pieces"]) {
+            if (piece["gliding"]) {
+                m_glidingAtPress.insert(piece["id"].get<int>());
+            }
+        }
+        m_finger = {x, y};
+    } else if (command == "move" && at && m_finger) {
+        m_finger = {x, y};
+        Look();
+        return HeldUnderTheFinger();
+    } else if (command == "up" || command == "down") {
+        m_finger.reset();
+    }
+    return "";
+}
+
+std::string RandomPlayer::Playthrough::HeldUnderTheFinger() const {
+    const json& state = m_last;
+    if (state["scene"] != "GameScene" || !state.contains("pieces") || !m_finger) {
+        return "";
+    }
+    const auto [fx, fy] = *m_finger;
+    const double cell = state["board"]["cell"];
+    const double margin = std::trunc(static_cast<float>(m_run.width) / 480.0f * 3.0f);
+    for (const auto& piece : state["pieces"]) {
+        if (!piece["held"] || m_glidingAtPress.contains(piece["id"].get<int>())) {
+            continue;
+        }
+        // At rest in its place: not lifted (yet), or carried along by a scrolling row.
+        double restX = 0;
+        double restY = 0;
+        if (!piece["cell"].is_null()) {
+            restX = state["board"]["x"].get<double>() + piece["cell"][0].get<double>() * cell;
+            restY = state["board"]["y"].get<double>() + piece["cell"][1].get<double>() * cell;
+        } else {
+            const json& slot = state["tray"]["slots"][piece["slot"].get<size_t>()];
+            restX = slot["x"].get<double>() + margin;
+            restY = slot["y"].get<double>() + margin;
+        }
+        const double x = piece["x"];
+        const double y = piece["y"];
+        if (std::fabs(x - restX) < 0.05 && std::fabs(y - restY) < 0.05) {
+            continue;
+        }
+        if (fx < x - 0.05 || fx > x + cell + 0.05 || fy < y - 0.05 || fy > y + cell + 0.05) {
+            return "held piece " + std::to_string(piece["id"].get<int>()) + " lies at (" +
+                   piece["x"].dump() + ", " + piece["y"].dump() + "), the finger at (" +
+                   std::to_string(fx) + ", " + std::to_string(fy) + ")" +
+                   (state["tray"]["moving"] ? " while the row slides" : "");
+        }
+    }
+    return "";
 }
 
 std::string RandomPlayer::Playthrough::ReturnToTheGame() {

@@ -1,7 +1,8 @@
 // RandomPlayer: a seeded player from outside the game. It drives the shipped game's session
 // through the script runner with random bursts of presses, drags, releases, taps, back keys and
-// frame lengths from 0 ms to 1 s, reads nothing but the `state` lines, and checks after every
-// gesture what a player relies on. All it sends is kept as a script; a failing run is cut down
+// frame lengths from 0 ms to 5 s, reads nothing but the `state` lines, and checks after every
+// gesture what a player relies on, and after every motion of a press that a piece it holds is
+// under the finger. All it sends is kept as a script; a failing run is cut down
 // to the gestures the failure needs, so that a short script replays it in the game's binary.
 #pragma once
 
@@ -60,7 +61,8 @@ private:
     // Random choices.
     int Uniform(int from, int to);
     bool Chance(double p);
-    // A frame length in milliseconds: mostly a phone's, sometimes none or a hitch up to 1 s.
+    // A frame length in milliseconds: mostly a phone's, sometimes none, a hitch up to 1 s or a
+    // stall of 1 to 5 s.
     int FrameLength();
     // A point worth touching: a piece, a cell, the tray's band, a button, or anywhere.
     std::pair<int, int> Target(const nlohmann::json& state);

@@ -49,15 +49,24 @@ TEST_F(SdlResourcesTest, PicturesArePngBeforeJpgAndKeepTheirPixelSize) {
     EXPECT_EQ(resources.LoadTexture("both"), both);
 }
 
-TEST_F(SdlResourcesTest, MissingPathsAreNullWithoutLogLinesAndStaySo) {
-    EXPECT_EQ(resources.LoadTexture("nothing"), nullptr);
-    EXPECT_EQ(resources.LoadFont("nothing"), nullptr);
-    EXPECT_EQ(resources.LoadAudioClip("nothing"), nullptr);
-    EXPECT_EQ(resources.LoadText("nothing"), std::nullopt);
-    // Kept for the run: a file that appears later is not picked up.
-    Picture("nothing.png", 2, 2);
-    EXPECT_EQ(resources.LoadTexture("nothing"), nullptr);
-    EXPECT_TRUE(log.lines.empty());
+TEST_F(SdlResourcesTest, MissingPathsAreNullNamedOnceEachInTheLogAndStaySo) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(resources.LoadTexture("Images/nothing"), nullptr);
+        EXPECT_EQ(resources.LoadFont("nothing"), nullptr);
+        EXPECT_EQ(resources.LoadAudioClip("sounds/nothing"), nullptr);
+        EXPECT_EQ(resources.LoadText("nothing"), std::nullopt);
+    }
+    // Kept for the run: a file that appears later is not picked up, and not named again.
+    Picture("Images/nothing.png", 2, 2);
+    EXPECT_EQ(resources.LoadTexture("Images/nothing"), nullptr);
+    const std::string root = assets.Str();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "missing picture \"Images/nothing\": no file " + root +
+                                 "/Images/nothing with .png or .jpg",
+                             "missing font \"nothing\": no file " + root + "/nothing with .ttf",
+                             "missing sound \"sounds/nothing\": no file " + root +
+                                 "/sounds/nothing with .ogg or .wav",
+                         }));
 }
 
 TEST_F(SdlResourcesTest, EachKindLooksOnlyAtItsOwnExtensions) {
