@@ -56,7 +56,7 @@ protected:
     const Texture* texture = nullptr;
     Vector2 position;
     // The level controller, seen as the owner of the item list; the parts of a level that ask it
-    // for more see it whole (LevelItem).
+    // for more hold it whole as well.
     ItemOwner* game;
     EDrawPriority drawPriority;
     Color color;
