@@ -29,7 +29,7 @@ REPORTS = $(SANITIZE_DIR)/sanitizer-reports
 FORMAT_SOURCES = $(shell find app src tests tools bench -name '*.cpp' -o -name '*.h')
 
 .PHONY: all deps deps-run configure build run unit test bench sanitize fuzz configure-sanitize \
-	clean format format-check web web-run web-test
+	clean format format-check web web-run web-test bench-web
 
 all: build
 
@@ -123,6 +123,10 @@ web-run: web
 # The browser test: headless Chromium on two emulated phones, driven by touch events.
 web-test: web tests/web/node_modules/.installed
 	@node tests/web/browser-test.mjs $(WEB_DIR)/site
+
+# The web version's figures on an emulated phone and its network, cold and warm (see Performance).
+bench-web: web tests/web/node_modules/.installed
+	@node tests/web/bench-web.mjs $(WEB_DIR)/site $(BENCH_WEB_ARGS)
 
 tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
 	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error

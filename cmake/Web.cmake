@@ -1,6 +1,7 @@
 # Web.cmake: the game as a WebAssembly page (configure with emcmake and -DPELLMARK_WEB=ON).
 # PELLMARK_WEB_LIBS is the prefix that scripts/build-web-libs.sh printed; PELLMARK_WEB_ASSETS the
-# assets downloaded before the start (scripts/pack-web-assets.py puts the rest in the site). The whole site lands in ${CMAKE_BINARY_DIR}/site.
+# assets downloaded before the start (scripts/pack-web-assets.py puts the rest beside the game).
+# The site's files land in ${CMAKE_BINARY_DIR}/stage; scripts/publish-web-site.py makes the site.
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "PELLMARK_WEB needs emscripten's toolchain: configure with emcmake cmake")
 endif()
@@ -49,7 +50,7 @@ add_executable(pellmark ${PELLMARK_CORE_SOURCES} ${PELLMARK_PLATFORM_SOURCES}
   ${PELLMARK_SDL_SOURCES} ${PELLMARK_WEB_SOURCES})
 target_include_directories(pellmark PRIVATE src ${CMAKE_SOURCE_DIR})
 set_target_properties(pellmark PROPERTIES SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/site")
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/stage")
 # Archive paths: -lSDL2_mixer and the like would switch on emscripten's ports, which download.
 foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 pugixml)
   target_link_libraries(pellmark PRIVATE "${PELLMARK_WEB_LIBS}/lib/lib${lib}.a")
@@ -85,9 +86,9 @@ list(TRANSFORM PELLMARK_WEB_PAGE_FILES PREPEND "${CMAKE_SOURCE_DIR}/")
 set(PELLMARK_WEB_ICON_FILES icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
 list(TRANSFORM PELLMARK_WEB_ICON_FILES PREPEND "${PELLMARK_WEB_ICONS}/")
 add_custom_target(site ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_PAGE_FILES} "${CMAKE_BINARY_DIR}/site/"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PELLMARK_WEB_ICON}" "${CMAKE_BINARY_DIR}/site/icon.png"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_ICON_FILES} "${CMAKE_BINARY_DIR}/site/"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_PAGE_FILES} "${CMAKE_BINARY_DIR}/stage/"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PELLMARK_WEB_ICON}" "${CMAKE_BINARY_DIR}/stage/icon.png"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PELLMARK_WEB_ICON_FILES} "${CMAKE_BINARY_DIR}/stage/"
   DEPENDS ${PELLMARK_WEB_PAGE_FILES} "${PELLMARK_WEB_ICON}" ${PELLMARK_WEB_ICON_FILES}
-  COMMENT "Copying the page into the site")
+  COMMENT "Copying the page beside the game's files")
 add_dependencies(site pellmark)

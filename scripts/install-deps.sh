@@ -13,9 +13,10 @@ fontconfig python3-fonttools"
 
 # clang and its runtime libraries build the sanitizer and fuzzing half of `make test`, clang-format
 # checks the layout of the sources; emscripten,
-# dpkg-dev (for Debian's sources of the web libraries) and chromium build and test the web version.
+# dpkg-dev (for Debian's sources of the web libraries) and chromium build and test the web version,
+# brotli makes the web site's compressed copies.
 TEST_PACKAGES="clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 \
-libfreetype-dev emscripten chromium dpkg-dev"
+libfreetype-dev emscripten chromium dpkg-dev brotli"
 
 case "${1:-run}" in
   run) ;;

@@ -6,7 +6,8 @@ Usage: scripts/pack-web-assets.py ASSETS_DIR CORE_DIR SITE_DIR
 What the splash and the menu need is copied to CORE_DIR, which the page downloads before the game
 starts. The rest goes into packages SITE_DIR/lazy/<group>.data that the page fetches when first
 needed: each level's pictures, each level's picture in the levels window, the rest of the levels
-window, each song, the other-games pictures, the board's and the level-end panels' pictures. A
+window, each song, the other-games pictures, the board's and tray's pictures, and the level-end
+panels' pictures. A
 picture left out of the core leaves in its place its first bytes, which tell its size, so that
 the game lays out a scene before the pixels are there.
 
@@ -37,12 +38,13 @@ LAZY_GROUPS = [
     (re.compile(r"^songs/([^/]+)\.ogg$"), "songs/{}"),
     (re.compile(r"^Menu/LevelsPage/"), "LevelsWindow"),
     (re.compile(r"^OtherGames/"), "OtherGames"),
-    # The board, the tray and the level-end panels come with the first level.
-    (re.compile(r"^(?:board|block|BlocksPanel|nextLevelPanel|rateAppPanel)/"), "GamePage"),
+    # The board and the tray come with the first level; the level-end panels when one is solved.
+    (re.compile(r"^(?:board|block|BlocksPanel)/"), "GamePage"),
+    (re.compile(r"^(?:nextLevelPanel|rateAppPanel)/"), "LevelEnd"),
 ]
-# The groups that a switch to a scene waits for: a level starts playing the songs as it opens,
-# and every level shows the board's pictures (of each set).
-BEFORE_SCENE = {"GameScene": re.compile(r"^(songs/|(@[^/]+/)?GamePage$)")}
+# The groups that a switch to a scene waits for: every level shows the board's pictures (of each
+# set). No scene waits for a song: one that has not come yet joins the scene when it has.
+BEFORE_SCENE = {"GameScene": re.compile(r"^(@[^/]+/)?GamePage$")}
 # The signature and the IHDR chunk of a PNG file: what the game reads for the picture's size.
 PNG_HEAD = 33
 JPEG_START = b"\xff\xd8"

@@ -1,4 +1,7 @@
-// serve-site.mjs: a static file server for the web build's site on the loopback address only.
+// serve-site.mjs: a static file server for the web build's site on the loopback address only, as
+// a static host should serve it: a file's ".br" or ".gz" copy where the browser takes it (with
+// Content-Encoding and Vary: Accept-Encoding), files with a content hash in their name kept for
+// good (immutable), the page and the service worker checked with the server every time.
 // Usage: node scripts/serve-site.mjs [SITE_DIR] [PORT]   (defaults: build-web/site, 8080)
 import http from 'node:http';
 import fs from 'node:fs';
@@ -17,11 +20,35 @@ const TYPES = {
   '.data': 'application/octet-stream',
 };
 
+// "pellmark.3f2a9c01b4.wasm": a name that changes with the file's bytes.
+const HASHED = /\.[0-9a-f]{10}\.[^/]+$/;
+const ENCODINGS = [
+  ['br', '.br'],
+  ['gzip', '.gz'],
+];
+
+// The copy to send: the first compressed one the request accepts and the site has.
+function pickEncoding(file, accepted) {
+  const takes = new Set(
+    String(accepted || '')
+      .split(',')
+      .map((e) => e.split(';')[0].trim())
+  );
+  for (const [name, suffix] of ENCODINGS) {
+    if (takes.has(name) && fs.existsSync(file + suffix)) {
+      return { name, file: file + suffix };
+    }
+  }
+  return null;
+}
+
 // Serves `root` on 127.0.0.1:`port` (0 picks a free port); resolves to the server once it
-// listens. `bytes` counts what was sent, by path, for checks of the download's size.
+// listens. `served` counts what was sent, by path, and `encodings` how, for checks of the
+// download; `setRoot` serves another folder from then on (a deployment of a new build).
 export function serveSite(root, port = 0) {
-  const absRoot = path.resolve(root);
+  let absRoot = path.resolve(root);
   const served = new Map();
+  const encodings = new Map();
   const server = http.createServer((req, res) => {
     let urlPath;
     try {
@@ -46,26 +73,40 @@ export function serveSite(root, port = 0) {
       // A copy the browser already holds is confirmed, not sent again (whole seconds, as the
       // header has them).
       const modified = new Date(Math.floor(st.mtimeMs / 1000) * 1000);
+      const caching = HASHED.test(urlPath) ? 'public, max-age=31536000, immutable' : 'no-cache';
       const since = Date.parse(req.headers['if-modified-since'] || '');
       if (!Number.isNaN(since) && since >= modified.getTime()) {
-        res.writeHead(304, { 'Last-Modified': modified.toUTCString(), 'Cache-Control': 'no-cache' }).end();
+        res.writeHead(304, { 'Last-Modified': modified.toUTCString(), 'Cache-Control': caching, Vary: 'Accept-Encoding' }).end();
         return;
       }
-      res.writeHead(200, {
+      const encoding = pickEncoding(file, req.headers['accept-encoding']);
+      const sent = encoding ? encoding.file : file;
+      const size = encoding ? fs.statSync(sent).size : st.size;
+      const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-cache',
+        'Content-Length': size,
+        'Cache-Control': caching,
         'Last-Modified': modified.toUTCString(),
-      });
-      served.set(urlPath, (served.get(urlPath) || 0) + st.size);
+        Vary: 'Accept-Encoding',
+      };
+      if (encoding) {
+        headers['Content-Encoding'] = encoding.name;
+      }
+      res.writeHead(200, headers);
+      served.set(urlPath, (served.get(urlPath) || 0) + size);
+      encodings.set(urlPath, encoding ? encoding.name : 'identity');
       if (req.method === 'HEAD') {
         res.end();
         return;
       }
-      fs.createReadStream(file).pipe(res);
+      fs.createReadStream(sent).pipe(res);
     });
   });
   server.served = served;
+  server.encodings = encodings;
+  server.setRoot = (dir) => {
+    absRoot = path.resolve(dir);
+  };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));

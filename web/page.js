@@ -1,6 +1,7 @@
-// page.js: the page around the game: the download's progress, the wait for files fetched later,
-// the back button, sound on the first touch, saving when the page is hidden, and the service
-// worker for offline play.
+// page.js: the page around the game: the build's file names, the download's progress, the wait
+// for files fetched later, the back button, sound on the first touch, saving when the page is
+// hidden, the service worker and the background download for offline play (once the main menu
+// is up), and the move to a newer build.
 (function () {
   'use strict';
   var loading = document.getElementById('loading');
@@ -13,8 +14,15 @@
     label.textContent = text;
   }
 
+  // The names this build gave its files (publish-web-site.py); none when the page is served
+  // straight from the build's folder.
+  var build = window.pellmarkBuild || { id: '', files: {} };
+
   window.Module = {
     canvas: document.getElementById('canvas'),
+    locateFile: function (file, prefix) {
+      return (prefix || '') + (build.files[file] || file);
+    },
     // The module reports "Downloading data... (done/total)" while it fetches its files.
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
@@ -34,14 +42,48 @@
     onPellmarkStarted: function () {
       loading.style.display = 'none';
       watchHistory();
+      // The worker is registered at once, so that it keeps the packages the first screens
+      // fetch (its own first copies come from the browser's cache); nothing else shares the
+      // network with the first screens: the songs and the download for offline play start once
+      // the main menu is up. The whole game is then fetched in the background, one package at a
+      // time; "?prefetch=off" fetches each only when first needed.
       registerWorker();
-      // After the first start every package is fetched in the background, so that the whole
-      // game is there for offline play; "?prefetch=off" fetches each only when first needed.
-      if (new URLSearchParams(location.search).get('prefetch') !== 'off') {
-        whenWorkerKeeps(function () {
-          Module.pellmarkAssets.prefetch();
-        });
+      whenMenuReady(function () {
+        Module.pellmarkAssets.menuReady();
+        if (new URLSearchParams(location.search).get('prefetch') !== 'off') {
+          whenWorkerKeeps(function () {
+            Module.pellmarkAssets.prefetch();
+          });
+        }
+      });
+    },
+    // A file of this build is gone from the server: a newer build replaced it. The game stores
+    // what the player would lose and the page loads the new build, once per build (a server
+    // that lost a file of its current build gets the wait for the network instead).
+    onPellmarkOutdated: function (file) {
+      var key = 'pellmark-reloaded-' + build.id;
+      try {
+        if (sessionStorage.getItem(key)) {
+          return;
+        }
+        sessionStorage.setItem(key, '1');
+      } catch (e) {
+        return;
       }
+      console.warn('pellmark: "' + file + '" is gone, a newer build replaced this one: reloading');
+      if (Module.pellmarkHidden) {
+        Module.pellmarkHidden();
+      }
+      var waited = 0;
+      (function reloadWhenSaved() {
+        var saves = Module.pellmarkSaves;
+        if ((saves && !saves.settled()) && waited < 5000) {
+          waited += 100;
+          setTimeout(reloadWhenSaved, 100);
+          return;
+        }
+        location.reload();
+      })();
     },
     // The game waits for files that are being fetched: a moving bar over the game until then.
     onPellmarkWaiting: function (now) {
@@ -132,6 +174,23 @@
   });
   window.addEventListener('pagehide', hidden);
 
+  // Runs `then` once the game's main menu (or a level, for a start that goes straight on) is up
+  // and waits for nothing.
+  function whenMenuReady(then) {
+    var timer = setInterval(function () {
+      var s;
+      try {
+        s = JSON.parse(window.pellmarkState());
+      } catch (e) {
+        return;
+      }
+      if ((s.window === 'MainMenu' || s.scene === 'GameScene') && s.loading === 0) {
+        clearInterval(timer);
+        then();
+      }
+    }, 250);
+  }
+
   // Runs `then` once the service worker sees the page's fetches (at once on a later visit);
   // never when the page has no service worker, which would keep nothing.
   function whenWorkerKeeps(then) {
@@ -152,9 +211,18 @@
   // the browser's cache instead of a second download beside the first.
   function registerWorker() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(function (e) {
-        console.warn('pellmark: no offline play: ' + e);
-      });
+      // Asked at every start whether a newer build is there, which the worker then installs.
+      navigator.serviceWorker
+        .register('sw.js')
+        .then(function (registration) {
+          // A moment after the registration, which may still be settling the worker it found.
+          setTimeout(function () {
+            registration.update().catch(function () {});
+          }, 2000);
+        })
+        .catch(function (e) {
+          console.warn('pellmark: no offline play: ' + e);
+        });
     }
   }
 })();

@@ -225,13 +225,22 @@ Module.pellmarkQuit = function () {
 // files in each. Until then a 1x picture's file holds only the bytes that tell its size, and a
 // picture of a denser set is an empty file (the set's manifest tells its size). Only the packages
 // of the picture set that the game chose at its start, and those every set uses, are fetched.
+// A package fetched in the background while the service worker keeps what the page fetches is
+// only kept there (Cache Storage): its files come into the page's memory when the game needs them.
 Module.pellmarkAssets = {
-  // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed' }
+  // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed',
+  //         cached: kept by the service worker without being written }
   groups: {},
   owner: {}, // the path of every file still missing: the name of its group
   beforeScene: {}, // by scene: the groups a switch to it waits for
   set: '', // the folder of the picture set in use ('' for the 1x tree)
   isWaiting: false,
+  // Until the main menu is up (page.js says so with menuReady) the songs are not fetched: the
+  // first screens have the network to themselves, and a song joins its scene when it comes.
+  beforeMenu: true,
+  // The download for offline play: what is left of it, and the fetch under way.
+  // current: the package under way, coming: its bytes' promise, keeps: whether the worker does.
+  background: { queue: [], busy: false, controller: null, current: null, coming: null, keeps: false },
   // The game's side: true when the file is there; otherwise its package is fetched.
   there: function (file) {
     var assets = Module.pellmarkAssets;
@@ -239,8 +248,34 @@ Module.pellmarkAssets = {
     if (group === undefined) {
       return true;
     }
-    assets.fetch(group);
+    if (!assets.beforeMenu || assets.groups[group].set !== null) {
+      assets.fetch(group);
+    }
     return false;
+  },
+  // The main menu is up and waits for nothing.
+  menuReady: function () {
+    Module.pellmarkAssets.beforeMenu = false;
+    Module.pellmarkAssets.pump();
+  },
+  // True when the file is there; fetches nothing.
+  has: function (file) {
+    return Module.pellmarkAssets.owner[file] === undefined;
+  },
+  // The file's package is fetched next in the background, after what the game waits for (the
+  // song after the one playing), unless the connection saves data.
+  soon: function (file) {
+    var assets = Module.pellmarkAssets;
+    var name = assets.owner[file];
+    if (name === undefined || assets.savesData()) {
+      return;
+    }
+    var queue = assets.background.queue;
+    if (queue.indexOf(name) >= 0) {
+      queue.splice(queue.indexOf(name), 1);
+    }
+    queue.unshift(name);
+    assets.pump();
   },
   // True when every group of the set in use that a switch to the scene waits for is there;
   // fetches the others.
@@ -255,9 +290,18 @@ Module.pellmarkAssets = {
     });
     return ready;
   },
-  // The game starts or stops waiting for files.
+  // The game starts or stops waiting for files: the background download gives way meanwhile.
   waiting: function (now) {
-    Module.pellmarkAssets.isWaiting = now;
+    var assets = Module.pellmarkAssets;
+    assets.isWaiting = now;
+    // Dropped unless it brings what the game now waits for.
+    var bg = assets.background;
+    if (now && bg.controller && assets.groups[bg.current].state !== 'fetching') {
+      bg.controller.abort();
+    }
+    if (!now) {
+      assets.pump();
+    }
     if (Module.onPellmarkWaiting) {
       Module.onPellmarkWaiting(now);
     }
@@ -283,12 +327,15 @@ Module.pellmarkAssets = {
   // the set that is not there yet gets an empty file, which the game takes for the set's picture
   // (its size is in the set's manifest) and asks for when it draws it. A start package that was
   // not there before the start stays out: its pictures come from the 1x tree in this run.
+  // The files every set uses (the songs) get empty files too, so that the game finds them and
+  // asks for them when it plays them.
   useSet: function (folder) {
     var assets = Module.pellmarkAssets;
     assets.set = folder;
     Object.keys(assets.groups).forEach(function (name) {
       var group = assets.groups[name];
-      if (!folder || group.set !== folder || group.start) {
+      var shared = group.set === null;
+      if (!shared && (!folder || group.set !== folder || group.start)) {
         return;
       }
       group.files.forEach(function (file) {
@@ -300,21 +347,63 @@ Module.pellmarkAssets = {
       });
     });
   },
-  // Writes a package's files; throws when it does not hold the bytes the list says.
-  write: function (group, buffer) {
-    var assets = Module.pellmarkAssets;
+  // Throws when a package does not hold the bytes the list says.
+  checkSize: function (group, buffer) {
     if (buffer.byteLength !== group.size) {
       throw new Error(buffer.byteLength + ' bytes, ' + group.size + ' expected');
     }
+  },
+  // Writes a package's files; throws when it does not hold the bytes the list says.
+  // The file that stood in for each picture until then is kept, for release.
+  write: function (group, buffer) {
+    var assets = Module.pellmarkAssets;
+    assets.checkSize(group, buffer);
     var bytes = new Uint8Array(buffer);
+    group.standIns = {};
     group.files.forEach(function (file) {
       var path = '/assets/' + file.path;
+      var before = FS.analyzePath(path);
+      group.standIns[path] = before.exists ? FS.readFile(path) : null;
       // Only 1x pictures leave a file in the first download; a song's folder may not be there.
       FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
       FS.writeFile(path, bytes.subarray(file.start, file.end));
       delete assets.owner[path];
     });
     group.state = 'there';
+  },
+  // Takes a package's files out of the page's memory, leaving what stood in for them before,
+  // when the service worker keeps the package: the game asks for them again when it draws them.
+  release: function (name) {
+    var assets = Module.pellmarkAssets;
+    var group = assets.groups[name];
+    if (group.state !== 'there' || !group.kept || !group.standIns) {
+      return false;
+    }
+    group.files.forEach(function (file) {
+      var path = '/assets/' + file.path;
+      var standIn = group.standIns[path];
+      if (standIn) {
+        FS.writeFile(path, standIn);
+      } else {
+        FS.unlink(path);
+      }
+      assets.owner[path] = name;
+    });
+    group.standIns = null;
+    group.state = 'missing';
+    group.cached = true;
+    return true;
+  },
+  // The game switches scenes: the pictures of levels (their paintings and pieces, and their
+  // pictures in the levels window) leave the page's memory; the next scene asks for those it
+  // draws.
+  sceneSwitched: function () {
+    var assets = Module.pellmarkAssets;
+    Object.keys(assets.groups).forEach(function (name) {
+      if (/(^|\/)(Images|LevelsPictures)\//.test(name)) {
+        assets.release(name);
+      }
+    });
   },
   // Before the start: the start packages that the browser keeps from an earlier visit are
   // written, so that the splash and the main menu show the set's own pictures. Resolves when
@@ -347,6 +436,19 @@ Module.pellmarkAssets = {
         })
     );
   },
+  // The package's bytes; a file missing from the server (a newer build replaced this one) is
+  // reported to the page, which reloads into the new build.
+  download: function (group, options) {
+    return fetch(group.package, options).then(function (response) {
+      if (response.status === 404 && Module.onPellmarkOutdated) {
+        Module.onPellmarkOutdated(group.package);
+      }
+      if (!response.ok) {
+        throw new Error('HTTP ' + response.status);
+      }
+      return response.arrayBuffer();
+    });
+  },
   // Fetches a group's package once and writes its files; a failed fetch is tried again when
   // the game next asks, a few seconds later at the earliest. Resolves when the group is there.
   fetch: function (name) {
@@ -359,14 +461,11 @@ Module.pellmarkAssets = {
       return group.promise;
     }
     group.state = 'fetching';
-    group.kept = Module.pellmarkAssets.workerKeeps();
-    group.promise = fetch(group.package)
-      .then(function (response) {
-        if (!response.ok) {
-          throw new Error('HTTP ' + response.status);
-        }
-        return response.arrayBuffer();
-      })
+    var bg = assets.background;
+    // The background download may be bringing it already: the game waits for that one.
+    var coming = bg.current === name ? bg.coming : null;
+    group.kept = coming ? bg.keeps : assets.workerKeeps();
+    group.promise = (coming || assets.download(group))
       .then(function (buffer) {
         assets.write(group, buffer);
       })
@@ -380,53 +479,129 @@ Module.pellmarkAssets = {
       });
     return group.promise;
   },
-  // Fetches every package of the set in use not there yet, one after another: the groups a
-  // scene switch waits for first. Resolves when all were tried.
+  // True when the page should fetch only what the game needs (the browser's data saver).
+  savesData: function () {
+    return typeof navigator !== 'undefined' && !!navigator.connection && !!navigator.connection.saveData;
+  },
+  // Starts the download for offline play of every package of the set in use not there yet, one
+  // at a time at low priority, in the order a player needs them. Nothing with the data saver on.
   prefetch: function () {
     var assets = Module.pellmarkAssets;
-    var first = [].concat.apply(
-      [],
-      Object.keys(assets.beforeScene).map(function (scene) {
-        return assets.beforeScene[scene];
-      })
-    ).filter(assets.needed);
-    var names = first.concat(
-      Object.keys(assets.groups).filter(function (name) {
-        return first.indexOf(name) < 0 && assets.needed(name);
-      })
-    );
-    return names.reduce(function (chain, name) {
-      return chain.then(function () {
-        var group = assets.groups[name];
-        if (group.state === 'there' && !group.kept && assets.workerKeeps()) {
-          // Fetched before the service worker kept what comes: once more for it to keep.
-          group.kept = true;
-          return fetch(group.package).catch(function () {});
+    if (assets.savesData()) {
+      return;
+    }
+    var names = Object.keys(assets.groups).filter(assets.needed);
+    // The way a player goes first: the levels window, then level by level its picture there,
+    // the board, the level's pictures and the level-end panels; the rest after them.
+    var rank = function (name) {
+      var inner = name.replace(/^@[^/]+\//, '');
+      var level = /lvl(\d+)$/.exec(inner);
+      var n = level ? Number(level[1]) : 1;
+      var step = { LevelsWindow: [0, 0], GamePage: [1, 2], LevelEnd: [1, 4] }[inner];
+      if (step) {
+        return step[0] * 10 + step[1];
+      }
+      if (/^LevelsPictures\//.test(inner)) {
+        return n * 10 + 1;
+      }
+      if (/^Images\//.test(inner)) {
+        return n * 10 + 3;
+      }
+      return 1e6;
+    };
+    names.sort(function (a, b) {
+      return rank(a) - rank(b);
+    });
+    var queue = assets.background.queue;
+    names.forEach(function (name) {
+      if (queue.indexOf(name) < 0) {
+        queue.push(name);
+      }
+    });
+    assets.pump();
+  },
+  // True when the background download has nothing (more) to do for the group.
+  settled: function (group) {
+    var assets = Module.pellmarkAssets;
+    if (group.cached || group.state === 'fetching') {
+      return true;
+    }
+    return group.state === 'there' && (group.kept || !assets.workerKeeps());
+  },
+  // The next package of the background download, unless one is under way or the game waits.
+  pump: function () {
+    var assets = Module.pellmarkAssets;
+    var bg = assets.background;
+    while (bg.queue.length && assets.settled(assets.groups[bg.queue[0]])) {
+      bg.queue.shift();
+    }
+    if (bg.busy || assets.isWaiting || assets.beforeMenu || !bg.queue.length) {
+      return;
+    }
+    var name = bg.queue.shift();
+    var group = assets.groups[name];
+    bg.busy = true;
+    bg.current = name;
+    bg.controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var options = { priority: 'low' };
+    if (bg.controller) {
+      options.signal = bg.controller.signal;
+    }
+    // Fetched through the service worker, the package is kept there and not written: the game
+    // brings it into memory when it needs it. Without the worker it is written at once.
+    // A package the game asks for meanwhile is written by the fetch that waits for this one.
+    var keeps = (bg.keeps = assets.workerKeeps());
+    bg.coming = assets.download(group, options);
+    bg.coming
+      .then(function (buffer) {
+        if (group.state === 'fetching') {
+          return;
         }
-        return assets.fetch(name);
+        if (!keeps) {
+          if (group.state !== 'there') {
+            assets.write(group, buffer);
+          }
+          return;
+        }
+        assets.checkSize(group, buffer);
+        group.kept = true;
+        group.cached = true;
+      })
+      .catch(function (err) {
+        if (err && err.name === 'AbortError') {
+          bg.queue.unshift(name);
+        } else {
+          console.warn('pellmark: the background download skips "' + group.package + '": ' + err);
+        }
+      })
+      .then(function () {
+        bg.busy = false;
+        bg.controller = null;
+        bg.current = null;
+        bg.coming = null;
+        assets.pump();
       });
-    }, Promise.resolve());
   },
   // True when the page's fetches pass through the service worker, which keeps what they bring.
   workerKeeps: function () {
     return typeof navigator !== 'undefined' && !!navigator.serviceWorker &&
       !!navigator.serviceWorker.controller;
   },
-  // True when every package of the set in use is there.
+  // True when every package of the set in use is there or kept by the service worker.
   allThere: function () {
     var assets = Module.pellmarkAssets;
     return Object.keys(assets.groups)
       .filter(assets.needed)
       .every(function (name) {
-        return assets.groups[name].state === 'there';
+        return assets.groups[name].state === 'there' || !!assets.groups[name].cached;
       });
   },
 };
 
-// The list of packages is read before the game starts.
+// The list of packages is read before the game starts (under the name this build gave it).
 Module.preRun.push(function () {
   addRunDependency('pellmark-assets');
-  fetch('assets.json')
+  fetch(Module.locateFile ? Module.locateFile('assets.json', '') : 'assets.json')
     .then(function (response) {
       if (!response.ok) {
         throw new Error('HTTP ' + response.status);

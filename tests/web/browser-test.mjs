@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
+import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 import { serveSite } from '../../scripts/serve-site.mjs';
 
@@ -229,7 +230,10 @@ async function watchNetwork(page) {
 }
 
 const FIRST_DOWNLOAD_LIMIT = 5 * 1000 * 1000;
-const packageOf = (set, level) => `/lazy/${set}-Images-diff_1-lvl${level}.data`;
+// Every file but the page and the worker has its content's hash in its name.
+const HASH = '\\.[0-9a-f]{10}';
+const packageOf = (set, level) => new RegExp(`/lazy/${set}-Images-diff_1-lvl${level}${HASH}\\.data$`);
+const GAME_FILE = new RegExp(`/pellmark${HASH}\\.wasm$`);
 // A package of the picture set `set`, or of the songs that every set plays; the 1x tree's and
 // the other sets' packages are the others.
 const ofSetOrShared = (set, url) => url.includes(`/lazy/${set}-`) || url.includes('/lazy/songs-');
@@ -376,6 +380,7 @@ async function checkPackages() {
   const context = {
     Module: {},
     FS: {
+      analyzePath: () => ({ exists: false }),
       mkdirTree() {},
       writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()),
     },
@@ -438,6 +443,103 @@ async function checkPackages() {
   });
 }
 
+// The page's download for offline play, in node, with a service worker in control: one
+// package at a time at low priority, kept by the worker and not written; the package under way
+// dropped while the game waits and fetched again after; the song asked for soon goes first;
+// nothing with the data saver; a level's pictures leave the memory on a scene switch and come
+// back when asked for.
+async function checkBackground() {
+  const group = { name: 'background download' };
+  const requests = [];
+  const files = new Map([['/assets/Images/diff_1/lvl1/k.png', 'HEAD']]);
+  const connection = { saveData: true };
+  const context = {
+    Module: {},
+    FS: {
+      analyzePath: (file) => ({ exists: files.has(file) }),
+      readFile: (file) => files.get(file),
+      mkdirTree() {},
+      writeFile: (file, bytes) => files.set(file, typeof bytes === 'string' ? bytes : Buffer.from(bytes).toString()),
+      unlink: (file) => files.delete(file),
+    },
+    Date,
+    AbortController,
+    navigator: { serviceWorker: { controller: {} }, connection },
+    fetch: (url, options = {}) =>
+      new Promise((resolve, reject) => {
+        const request = { url, priority: options.priority, resolve, reject };
+        if (options.signal) {
+          options.signal.addEventListener('abort', () => reject(Object.assign(new Error('aborted'), { name: 'AbortError' })));
+        }
+        requests.push(request);
+      }),
+    console: { error() {}, warn() {} },
+  };
+  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+  const assets = context.Module.pellmarkAssets;
+  const one = (pkg, file) => ({ package: pkg, size: 2, set: null, files: [{ path: file, start: 0, end: 2 }] });
+  assets.load({
+    groups: {
+      'Images/diff_1/lvl1': one('lazy/lvl1.data', 'Images/diff_1/lvl1/k.png'),
+      'songs/a': one('lazy/a.data', 'songs/a.ogg'),
+      'Images/diff_1/lvl2': one('lazy/lvl2.data', 'Images/diff_1/lvl2/k.png'),
+      'Images/diff_1/lvl3': one('lazy/lvl3.data', 'Images/diff_1/lvl3/k.png'),
+    },
+    beforeScene: {},
+  });
+  const expect = (what, ok) => {
+    if (!ok) throw new Error(what);
+  };
+  const answer = async (request, text) => {
+    request.resolve({ ok: true, status: 200, arrayBuffer: async () => new Uint8Array(Buffer.from(text)).buffer });
+    for (let i = 0; i < 5; i++) await new Promise((r) => setTimeout(r, 0));
+  };
+  await check(group, 'nothing with the data saver; otherwise one low-priority package at a time, kept and not written', async () => {
+    assets.prefetch();
+    expect('fetched before the main menu', requests.length === 0);
+    assets.menuReady();
+    expect('fetched with the data saver on', requests.length === 0);
+    connection.saveData = false;
+    assets.prefetch();
+    expect(`${requests.length} fetches at once`, requests.length === 1 && requests[0].priority === 'low');
+    await answer(requests.shift(), 'L1');
+    expect('the kept package was written', files.get('/assets/Images/diff_1/lvl1/k.png') === 'HEAD');
+    expect('the kept package is not counted', assets.groups['Images/diff_1/lvl1'].cached && requests.length === 1);
+  });
+  await check(group, 'the package under way is dropped while the game waits and fetched again after it', async () => {
+    const under = requests[0].url;
+    assets.waiting(true);
+    await new Promise((r) => setTimeout(r, 0));
+    requests.shift();
+    await new Promise((r) => setTimeout(r, 0));
+    expect('fetched while the game waits', requests.length === 0);
+    assets.waiting(false);
+    expect(`after the wait: ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === under);
+    await answer(requests.shift(), 'L2');
+  });
+  await check(group, 'the game asking for the package under way waits for that fetch; the songs come after the levels', async () => {
+    expect(`under way: ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === 'lazy/lvl3.data');
+    expect('there before it came', !assets.there('/assets/Images/diff_1/lvl3/k.png'));
+    assets.waiting(true);
+    await new Promise((r) => setTimeout(r, 0));
+    expect(`fetched twice: ${requests.map((r) => r.url)}`, requests.length === 1);
+    await answer(requests.shift(), 'L3');
+    expect('not written for the game', files.get('/assets/Images/diff_1/lvl3/k.png') === 'L3');
+    assets.waiting(false);
+    expect(`then ${requests.map((r) => r.url)}`, requests.length === 1 && requests[0].url === 'lazy/a.data');
+    await answer(requests.shift(), 'AA');
+    expect('not all kept', assets.allThere() && requests.length === 0);
+  });
+  await check(group, "a level's pictures leave the memory on a scene switch, the stand-in back, and return when asked", async () => {
+    expect('not there before', !assets.there('/assets/Images/diff_1/lvl1/k.png'));
+    await answer(requests.shift(), 'L1');
+    expect('not written when needed', files.get('/assets/Images/diff_1/lvl1/k.png') === 'L1');
+    assets.sceneSwitched();
+    expect('still in memory', files.get('/assets/Images/diff_1/lvl1/k.png') === 'HEAD' && !assets.has('/assets/Images/diff_1/lvl1/k.png'));
+    expect('not asked again', !assets.there('/assets/Images/diff_1/lvl1/k.png') && requests.length === 1);
+  });
+}
+
 // The page's share of the picture sets, in node: only the chosen set's pictures get their empty
 // files and are waited for, fetched or counted; a start package kept by the browser is written
 // before the start, one it does not keep stays out.
@@ -448,7 +550,7 @@ async function checkPictureSets() {
   const kept = new Map([['lazy/@2-Start.data', Buffer.from('SPLASH')]]);
   const context = {
     Module: {},
-    FS: { mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
+    FS: { analyzePath: () => ({ exists: false }), mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
     Date,
     fetch: (url) => new Promise((resolve, reject) => requests.push({ url, resolve, reject })),
     caches: {
@@ -479,10 +581,10 @@ async function checkPictureSets() {
     expect(`written ${[...written.keys()]}`, written.get('/assets/@2/Splash.png') === 'S' && written.size === 6);
     expect('the kept start package is not there', assets.groups['@2/Start'].state === 'there');
   });
-  await check(group, "only the chosen set's pictures get empty files and are waited for", async () => {
+  await check(group, "only the chosen set's pictures and the songs get empty files; the pictures are waited for", async () => {
     written.clear();
     assets.useSet('@2');
-    expect(`empty files ${[...written.keys()]}`, [...written.keys()].join() === '/assets/@2/board/a.png,/assets/@2/board/b.png');
+    expect(`empty files ${[...written.keys()]}`, [...written.keys()].sort().join() === '/assets/@2/board/a.png,/assets/@2/board/b.png,/assets/songs/a.ogg');
     expect('an empty file is not empty', written.get('/assets/@2/board/a.png') === '');
     expect('a switch to the game did not wait', !assets.switchReady('GameScene'));
     const urls = requests.map((r) => r.url).sort().join();
@@ -500,8 +602,6 @@ async function checkOnlyItsSet(phone, network) {
   });
 }
 
-// The first phone fetches each package only when the game first needs it, the second fetches
-// them all in the background after the start.
 // Headless Chromium on a profile of its own.
 function launchChromium(profile) {
   const args = [
@@ -598,6 +698,8 @@ async function checkWithoutDatabase(phone) {
   }
 }
 
+// The first phone fetches each package only when the game first needs it, the second fetches
+// them all in the background after the start.
 async function runPhone(phone, full) {
   const server = await serveSite(SITE, 0);
   const url = `http://127.0.0.1:${server.address().port}/${full ? '?prefetch=off' : ''}`;
@@ -644,7 +746,25 @@ async function runPhone(phone, full) {
         const bytes = network.reduce((sum, r) => sum + r.bytes, 0);
         console.log(`     ${bytes} bytes in ${network.length} responses before the main menu`);
         if (bytes > FIRST_DOWNLOAD_LIMIT) throw new Error(`${bytes} bytes: ${JSON.stringify(network)}`);
-        if (!network.some((r) => r.url.endsWith('/pellmark.wasm'))) throw new Error('the game was not counted');
+        if (!network.some((r) => GAME_FILE.test(r.url))) throw new Error('the game was not counted');
+      });
+    }
+    if (full) {
+      await check(phone, 'the WebAssembly, the scripts, the first download and assets.json come compressed', async () => {
+        for (const name of ['pellmark.wasm', 'pellmark.js', 'pellmark.data', 'assets.json']) {
+          const [stem, ext] = [name.slice(0, name.lastIndexOf('.')), name.slice(name.lastIndexOf('.'))];
+          const served = [...server.encodings].find(([p]) => new RegExp(`^/${stem}${HASH}\\${ext}$`).test(p));
+          if (!served || served[1] === 'identity') throw new Error(`${name} sent as ${served ? served[1] : 'nothing'}`);
+          const raw = fs.statSync(path.join(SITE, served[0])).size;
+          const wire = network.find((r) => r.url.endsWith(served[0]));
+          if (!wire || wire.bytes > 0.9 * raw) throw new Error(`${name}: ${wire && wire.bytes} bytes over the wire of ${raw}`);
+        }
+      });
+    } else {
+      await check(phone, 'nothing of the background download before the main menu', async () => {
+        await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && clickable(s, 'play') && s.loading === 0);
+        const lazy = network.map((r) => r.url).filter((u) => u.includes('/lazy/'));
+        if (lazy.length) throw new Error(`fetched before the menu: ${lazy}`);
       });
     }
     await check(phone, 'the canvas fills the page at the pixel ratio', async () => {
@@ -675,8 +795,8 @@ async function runPhone(phone, full) {
         const after = network.slice(firstDownload).map((r) => r.url);
         if (before.some((u) => u.includes('/lazy/'))) throw new Error(`fetched before the menu: ${before}`);
         const level1 = packageOf(phone.set.folder, 1);
-        if (!after.some((u) => u.endsWith(level1))) throw new Error(`level 1 not fetched: ${after}`);
-        const others = after.filter((u) => u.includes('-Images-') && !u.endsWith(level1));
+        if (!after.some((u) => level1.test(u))) throw new Error(`level 1 not fetched: ${after}`);
+        const others = after.filter((u) => u.includes('-Images-') && !level1.test(u));
         if (others.length) throw new Error(`other levels fetched: ${others}`);
         const shown = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
         if (shown !== 'none' || (await state(page)).loading !== 0) throw new Error('the page still waits');
@@ -697,7 +817,7 @@ async function runPhone(phone, full) {
           const names = Object.keys(assets.groups)
             .filter(assets.needed)
             .map((name) => assets.groups[name].package);
-          const keys = (await (await caches.open('pellmark-site')).keys()).map((r) => new URL(r.url).pathname);
+          const keys = (await (await caches.open((await caches.keys()).find((k) => k.startsWith('pellmark-')) || 'none')).keys()).map((r) => new URL(r.url).pathname);
           return [names, keys];
         });
         const missing = packages.filter((p) => !kept.includes('/' + p));
@@ -807,7 +927,7 @@ async function runPhone(phone, full) {
         .catch(async () => openGame(page, url));
       await page.waitForFunction(
         async () => {
-          const c = await caches.open('pellmark-site');
+          const c = await caches.open((await caches.keys()).find((k) => k.startsWith('pellmark-')) || 'none');
           return (await c.keys()).length >= 8;
         },
         { timeout: WAIT_MS, polling: 500 }
@@ -845,11 +965,90 @@ async function runPhone(phone, full) {
   }
 }
 
+// A second build of the same files under other names (publish-web-site.py --salt), as a
+// deployment of a changed build gives every changed file a new name.
+function publishSecondBuild() {
+  const stage = path.join(SITE, '..', 'stage');
+  if (!fs.existsSync(path.join(stage, 'index.html'))) throw new Error(`no ${stage} to publish a second build from`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-deploy-'));
+  const site = path.join(dir, 'site');
+  execFileSync('python3', [new URL('../../scripts/publish-web-site.py', import.meta.url).pathname, stage, site, '--salt', 'second'], { stdio: 'ignore' });
+  const files = new Set();
+  const walk = (d, prefix) =>
+    fs.readdirSync(d, { withFileTypes: true }).forEach((e) =>
+      e.isDirectory() ? walk(path.join(d, e.name), `${prefix}${e.name}/`) : files.add(`/${prefix}${e.name}`)
+    );
+  walk(site, '');
+  return { dir, site, files };
+}
+
+const buildOf = (page) => page.evaluate(() => (window.pellmarkBuild || {}).id);
+
+// A tab open on one build while a changed build is deployed: it reloads into the new build when
+// it needs a file the server no longer has, and a new start runs the new build alone.
+async function runDeployment() {
+  const phone = { ...PHONES[1], name: 'deployment' };
+  const server = await serveSite(SITE, 0);
+  const url = `http://127.0.0.1:${server.address().port}/?prefetch=off`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellmark-chromium-'));
+  const browser = await launchChromium(profile);
+  const pageErrors = [];
+  let second = null;
+  try {
+    const page = await phonePage(browser, phone, pageErrors);
+    const finger = new Finger(page, phone.ratio);
+    let first = null;
+    const ready = await check(phone, "a tab on the first build, its worker in control with the build's cache", async () => {
+      await openGame(page, url);
+      await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && s.loading === 0);
+      first = await buildOf(page);
+      await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: WAIT_MS });
+      const caches = await page.evaluate(async () => caches.keys());
+      if (!first || caches.join() !== `pellmark-${first}`) throw new Error(`build ${first}, caches ${caches}`);
+    });
+    if (!ready) return;
+    second = publishSecondBuild();
+    server.setRoot(second.site);
+    const requests = [];
+    page.on('request', (r) => requests.push(new URL(r.url()).pathname));
+    await check(phone, 'the open tab, needing a file the new build does not have, reloads into the new build and plays', async () => {
+      // The reload may come in the middle of a touch.
+      await openLevels(page, finger).catch(() => {});
+      await page.waitForFunction((old) => window.pellmarkBuild && window.pellmarkBuild.id !== old, { timeout: WAIT_MS }, first);
+      await page.waitForFunction(() => typeof window.pellmarkState === 'function', { timeout: WAIT_MS });
+      const s = await openLevel(page, finger, 0);
+      if (!s.pieces || s.pieces.length === 0 || s.loading !== 0) throw new Error(`level 1: ${JSON.stringify(s).slice(0, 300)}`);
+    });
+    await check(phone, 'a new start runs the new build alone: every file it asks for is of the new build', async () => {
+      const tab = await phonePage(browser, phone, pageErrors);
+      const asked = [];
+      tab.on('request', (r) => asked.push(new URL(r.url()).pathname));
+      await openGame(tab, url);
+      const s = await openLevel(tab, new Finger(tab, phone.ratio), 0);
+      if (s.loading !== 0) throw new Error('the level waits');
+      const built = await buildOf(tab);
+      const foreign = asked.filter((p) => p !== '/' && !second.files.has(p));
+      if (foreign.length) throw new Error(`not of the new build ${built}: ${foreign}`);
+      await tab.close();
+    });
+  } finally {
+    if (pageErrors.length) {
+      console.log(`page errors on the ${phone.name}:\n  ${pageErrors.join('\n  ')}`);
+    }
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    if (second) fs.rmSync(second.dir, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   await checkSaveQueue();
   await checkPackages();
   await checkPictureSets();
-  if (!fs.existsSync(path.join(SITE, 'index.html')) || !fs.existsSync(path.join(SITE, 'pellmark.wasm'))) {
+  await checkBackground();
+  const hasGame = fs.existsSync(SITE) && fs.readdirSync(SITE).some((n) => GAME_FILE.test('/' + n));
+  if (!fs.existsSync(path.join(SITE, 'index.html')) || !hasGame) {
     console.log(`FAIL the web build is missing: no ${SITE}/index.html or pellmark.wasm (make web)`);
     failed++;
   } else if (!fs.existsSync(CHROMIUM)) {
@@ -859,6 +1058,7 @@ async function main() {
     await runPhone(PHONES[0], true);
     await runPhone(PHONES[1], false);
     await checkWithoutDatabase(PHONES[1]);
+    await runDeployment();
   }
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);

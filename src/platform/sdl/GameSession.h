@@ -36,6 +36,8 @@ public:
 
     Engine& GetEngine() { return m_engine; }
     SdlAppServices& App() { return m_app; }
+    // The run's sound device (SDL_mixer's, or the silent recorder).
+    IAudio& Audio() { return *m_audio; }
     // The pictures, sounds and texts of the run, with the picture set it draws from.
     const SdlResources& Resources() const { return m_resources; }
     ILog& Log() { return m_log; }

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/sdl/SdlAudioClip.h"
 
@@ -85,6 +87,27 @@ Mix_Music* MixerAudio::Music(const AudioClip* clip) {
     });
 }
 
+bool MixerAudio::FileThere(const AudioClip* clip, Want want) const {
+    const SdlAudioClip* file = FileClip(clip);
+    return !m_gate || file == nullptr || m_gate(file->FilePath(), want);
+}
+
+void MixerAudio::StartArrivedMusic() {
+    if (m_waiting == nullptr || !FileThere(m_waiting->m_clip, Want::Now)) {
+        return;
+    }
+    MixerAudioSource* source = std::exchange(m_waiting, nullptr);
+    source->m_state = MixerAudioSource::State::Stopped;
+    source->Play();
+    const SdlAudioClip* file = FileClip(source->m_clip);
+    const auto at = file ? std::find(m_preloaded.begin(), m_preloaded.end(), file->FilePath())
+                         : m_preloaded.end();
+    if (at != m_preloaded.end() && m_preloaded.size() > 1) {
+        const auto next = std::next(at) == m_preloaded.end() ? m_preloaded.begin() : std::next(at);
+        m_gate(*next, Want::Soon);
+    }
+}
+
 void MixerAudio::TakeMusic(MixerAudioSource* source) {
     if (m_musicHolder != nullptr && m_musicHolder != source) {
         m_musicHolder->LoseMusic();
@@ -101,6 +124,9 @@ void MixerAudio::ReleaseMusic(const MixerAudioSource* source) {
 
 MixerAudioSource::~MixerAudioSource() {
     m_mixer.ReleaseMusic(this);
+    if (m_mixer.m_waiting == this) {
+        m_mixer.m_waiting = nullptr;
+    }
 }
 
 void MixerAudioSource::PlayOneShot(const AudioClip* clip) {
@@ -114,7 +140,15 @@ void MixerAudioSource::PreloadOneShot(const AudioClip* clip) {
 }
 
 void MixerAudioSource::PreloadClip(const AudioClip* clip) {
-    m_mixer.Music(clip);
+    const SdlAudioClip* file = FileClip(clip);
+    if (file != nullptr && std::find(m_mixer.m_preloaded.begin(), m_mixer.m_preloaded.end(),
+                                     file->FilePath()) == m_mixer.m_preloaded.end()) {
+        m_mixer.m_preloaded.push_back(file->FilePath());
+    }
+    // A file that comes later is not asked for here: only the song that plays is.
+    if (m_mixer.FileThere(clip, MixerAudio::Want::Check)) {
+        m_mixer.Music(clip);
+    }
 }
 
 void MixerAudioSource::SetClip(const AudioClip* clip) {
@@ -127,6 +161,18 @@ bool MixerAudioSource::HoldsMusic() const {
 }
 
 void MixerAudioSource::Play() {
+    if (m_state == State::Waiting) {
+        return;
+    }
+    if (!m_mixer.FileThere(m_clip, MixerAudio::Want::Now)) {
+        // Plays from m_position once the file is there (MixerAudio::StartArrivedMusic).
+        if (m_mixer.m_waiting != nullptr && m_mixer.m_waiting != this) {
+            m_mixer.m_waiting->m_state = State::Stopped;
+        }
+        m_mixer.m_waiting = this;
+        m_state = State::Waiting;
+        return;
+    }
     Mix_Music* music = m_mixer.Music(m_clip);
     if (music == nullptr) {
         return;
@@ -159,6 +205,12 @@ void MixerAudioSource::Play() {
 }
 
 void MixerAudioSource::Pause() {
+    if (m_state == State::Waiting) {
+        // Stays where it was asked to start; Play waits for the file again.
+        m_mixer.m_waiting = nullptr;
+        m_state = State::Paused;
+        return;
+    }
     if (m_state != State::Playing) {
         return;
     }
@@ -174,12 +226,18 @@ void MixerAudioSource::Pause() {
 }
 
 void MixerAudioSource::Stop() {
+    if (m_mixer.m_waiting == this) {
+        m_mixer.m_waiting = nullptr;
+    }
     m_mixer.ReleaseMusic(this);
     m_state = State::Stopped;
     m_position = 0.0;
 }
 
 bool MixerAudioSource::IsPlaying() const {
+    if (m_state == State::Waiting) {
+        return true;
+    }
     // Paused music still counts as playing for SDL_mixer.
     return m_state == State::Playing && HoldsMusic() && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
@@ -194,6 +252,10 @@ float MixerAudioSource::Time() const {
 
 void MixerAudioSource::SetTime(float seconds) {
     const double position = std::max(0.0, static_cast<double>(seconds));
+    if (m_state == State::Waiting) {
+        m_position = position;
+        return;
+    }
     if (m_state != State::Stopped && HoldsMusic() && Mix_PlayingMusic()) {
         Mix_SetMusicPosition(position);
         // The decoder reports a position set during a pause only once it plays again.

@@ -4,9 +4,11 @@
 
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AppServices.h"
 #include "platform/Audio.h"
@@ -34,7 +36,8 @@ public:
     void SetClip(const AudioClip* clip) override;
     const AudioClip* Clip() const override { return m_clip; }
     // Starts at the position last set (or continues a paused clip); a clip that has run to its
-    // end starts again from its beginning.
+    // end starts again from its beginning. A clip whose file has not come yet (see
+    // MixerAudio::SetFileGate) counts as playing from that position and starts when it comes.
     void Play() override;
     void Pause() override;
     void Stop() override;
@@ -44,7 +47,8 @@ public:
 
 private:
     friend class MixerAudio;
-    enum class State { Stopped, Playing, Paused };
+    // Waiting: asked to play before the clip's file came.
+    enum class State { Stopped, Playing, Paused, Waiting };
 
     bool HoldsMusic() const;
     // Another source took the music stream: stand stopped at the position reached.
@@ -70,6 +74,16 @@ public:
 
     std::unique_ptr<IAudioSource> CreateSource() override;
 
+    // What a run whose files come later (the web page's) says of a music file: whether it is
+    // there, asked without (`Check`) or with a request to bring it now (`Now`) or soon, after
+    // what is needed now (`Soon`). Without a gate every file is there.
+    enum class Want { Check, Now, Soon };
+    using FileGate = std::function<bool(const std::string& file, Want want)>;
+    void SetFileGate(FileGate gate) { m_gate = std::move(gate); }
+    // Starts the music that a source was asked to play before its file came, once it has; then
+    // asks for the song after it (the one preloaded after it), which is likely to follow.
+    void StartArrivedMusic();
+
 private:
     friend class MixerAudioSource;
     struct ChunkDeleter {
@@ -83,6 +97,8 @@ private:
     // assets or cannot be decoded.
     Mix_Chunk* Chunk(const AudioClip* clip);
     Mix_Music* Music(const AudioClip* clip);
+    // False while the gate says the clip's file has not come (asking for it with `want`).
+    bool FileThere(const AudioClip* clip, Want want) const;
     void TakeMusic(MixerAudioSource* source);
     void ReleaseMusic(const MixerAudioSource* source);
 
@@ -91,6 +107,11 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_chunks;
     std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> m_music;
     MixerAudioSource* m_musicHolder = nullptr;
+    FileGate m_gate;
+    // The source waiting for its clip's file, if any.
+    MixerAudioSource* m_waiting = nullptr;
+    // The music files in the order they were preloaded: the order the songs play in.
+    std::vector<std::string> m_preloaded;
 };
 
 }  // namespace pellmark::sdl

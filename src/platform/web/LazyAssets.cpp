@@ -14,6 +14,15 @@ bool LazyAssets::FileThere(const std::string& file) {
                       file.c_str()) != 0;
 }
 
+bool LazyAssets::FileHere(const std::string& file) {
+    return EM_ASM_INT({ return Module.pellmarkAssets.has(UTF8ToString($0)) ? 1 : 0; },
+                      file.c_str()) != 0;
+}
+
+void LazyAssets::FileSoon(const std::string& file) {
+    EM_ASM({ Module.pellmarkAssets.soon(UTF8ToString($0)); }, file.c_str());
+}
+
 bool LazyAssets::FrameReady(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
         const auto* draw = std::get_if<TextureDraw>(&command);
@@ -48,7 +57,14 @@ bool LazyAssets::Waiting() {
 bool LazyAssets::HoldSceneSwitch(const std::string& next) {
     m_heldScene = SwitchReady(next) ? "" : next;
     Tell();
-    return !m_heldScene.empty();
+    if (!m_heldScene.empty()) {
+        return true;
+    }
+    // The switch goes ahead: the page lets the last scene's level pictures go, and each picture
+    // is asked for again when it is next drawn.
+    EM_ASM({ Module.pellmarkAssets.sceneSwitched(); });
+    m_there.clear();
+    return false;
 }
 
 void LazyAssets::Tell() {

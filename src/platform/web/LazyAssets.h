@@ -29,18 +29,24 @@ public:
     }
 
     // A switch to a scene waits until the page has the files it keeps for switches to it (such
-    // as the songs that a level plays as it opens).
+    // as the board's pictures that a level draws as it opens). When it goes ahead, the page lets
+    // the level pictures go from its memory.
     bool HoldSceneSwitch(const std::string& next) override;
 
-private:
     // Asks the page: true when the file is there, else the page fetches it.
     static bool FileThere(const std::string& file);
+    // Asks the page: true when the file is there; nothing is fetched.
+    static bool FileHere(const std::string& file);
+    // The page fetches the file after what the game waits for, when the connection allows.
+    static void FileSoon(const std::string& file);
+
+private:
     // Asks the page: true when what a switch to `scene` waits for is there, else it is fetched.
     static bool SwitchReady(const std::string& scene);
     // Tells the page whether the game waits, so that it shows its progress bar.
     void Tell();
 
-    // Pictures known to be there; they never go.
+    // Pictures known to be there, since the last scene switch.
     std::set<const sdl::SdlTexture*> m_there;
     std::set<std::string> m_awaited;
     // The scene whose switch is held, or empty.

@@ -76,6 +76,23 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
     // It is told before the first scene loads a picture.
     EM_ASM({ Module.pellmarkAssets.useSet(UTF8ToString($0)); },
            m_session->Resources().Pictures().Folder().c_str());
+    // The songs are fetched when one starts, not before the scene that plays it: the scene
+    // starts at once and the song joins when its file has come.
+    m_mixer = dynamic_cast<sdl::MixerAudio*>(&m_session->Audio());
+    if (m_mixer != nullptr) {
+        m_mixer->SetFileGate([](const std::string& file, sdl::MixerAudio::Want want) {
+            switch (want) {
+                case sdl::MixerAudio::Want::Check:
+                    return LazyAssets::FileHere(file);
+                case sdl::MixerAudio::Want::Now:
+                    return LazyAssets::FileThere(file);
+                case sdl::MixerAudio::Want::Soon:
+                    break;
+            }
+            LazyAssets::FileSoon(file);
+            return LazyAssets::FileHere(file);
+        });
+    }
     Engine& engine = m_session->GetEngine();
     // The game plays on the canvas's play area as it was at the start, which SDL fits into the
     // canvas at every size it takes later, and touches are read in that area's pixels.
@@ -142,6 +159,9 @@ void WebMainLoop::Frame() {
     if (m_assets.Waiting()) {
         m_previousMs = emscripten_get_now();
         return;
+    }
+    if (m_mixer != nullptr) {
+        m_mixer->StartArrivedMusic();
     }
     m_events->Pump();
     if (m_events->TakeSuspendRequest()) {

@@ -15,6 +15,7 @@
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/DrawListRasterizer.h"
 #include "platform/sdl/GameSession.h"
+#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlPtr.h"
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<sdl::GameSession> m_session;
     std::unique_ptr<sdl::DrawListRasterizer> m_rasterizer;
     std::unique_ptr<sdl::SdlEventTranslator> m_events;
+    // The sound device when it is SDL_mixer's: its songs come after the start.
+    sdl::MixerAudio* m_mixer = nullptr;
     double m_previousMs = 0.0;
     std::string m_stateText;
     bool m_backdropShown = false;

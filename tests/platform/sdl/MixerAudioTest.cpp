@@ -1,13 +1,19 @@
 // MixerAudio on SDL's dummy audio driver, which plays in real time: songs on the music stream
 // play, pause, resume and seek, start mid-song, carry their position to the next scene's source,
-// play once and then stop; effects overlap on free channels; undecodable files play nothing.
+// play once and then stop; effects overlap on free channels; undecodable files play nothing; a
+// song whose file comes later (the web page's) counts as playing and starts when it has come.
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlTestSupport.h"
@@ -146,6 +152,78 @@ TEST_F(MixerAudioTest, FileThatCannotBeDecodedPlaysNothingAndIsLoggedOnce) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     ASSERT_EQ(log.lines.size(), 2u);  // once as a song, once as an effect
     EXPECT_EQ(log.lines[0].rfind("cannot decode the sound \"" + broken.FilePath() + "\"", 0), 0u);
+}
+
+// A gate over the files: those in `there` have come; every question is noted.
+struct LateFiles {
+    std::set<std::string> there;
+    std::vector<std::pair<std::string, MixerAudio::Want>> asked;
+    MixerAudio::FileGate Gate() {
+        return [this](const std::string& file, MixerAudio::Want want) {
+            asked.emplace_back(file, want);
+            return there.contains(file);
+        };
+    }
+    int Count(const std::string& file, MixerAudio::Want want) const {
+        return static_cast<int>(std::count(asked.begin(), asked.end(), std::pair(file, want)));
+    }
+};
+
+TEST_F(MixerAudioTest, SongWhoseFileComesLaterStartsWhereItWasAskedToWhenItHasCome) {
+    SdlAudioClip next = Ogg("next", 2.0f);
+    LateFiles files;
+    mixer.SetFileGate(files.Gate());
+    auto source = mixer.CreateSource();
+    // Preloading asks for nothing: only the song that plays is fetched.
+    source->PreloadClip(&song);
+    source->PreloadClip(&next);
+    EXPECT_EQ(files.Count(song.FilePath(), MixerAudio::Want::Now), 0);
+    EXPECT_EQ(files.Count(next.FilePath(), MixerAudio::Want::Now), 0);
+
+    source->SetClip(&song);
+    source->Play();
+    source->SetTime(1.5f);
+    // Waiting counts as playing, so that the song sequence does not move on to the next song.
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 1.5f);
+    EXPECT_EQ(files.Count(song.FilePath(), MixerAudio::Want::Now), 1);
+    mixer.StartArrivedMusic();
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    files.there.insert(song.FilePath());
+    mixer.StartArrivedMusic();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_GE(source->Time(), 1.5f - kSeekSlack);
+    EXPECT_LT(source->Time(), 2.0f);
+    // The song preloaded after it is asked for, to come after what is needed now.
+    EXPECT_EQ(files.Count(next.FilePath(), MixerAudio::Want::Soon), 1);
+}
+
+TEST_F(MixerAudioTest, SongStoppedOrPausedWhileItsFileComesDoesNotStartOnItsOwn) {
+    LateFiles files;
+    mixer.SetFileGate(files.Gate());
+    auto source = mixer.CreateSource();
+    source->SetClip(&song);
+    source->Play();
+    source->Stop();
+    files.there.insert(song.FilePath());
+    mixer.StartArrivedMusic();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    files.there.clear();
+    source->SetTime(1.0f);
+    source->Play();
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    files.there.insert(song.FilePath());
+    mixer.StartArrivedMusic();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    // Resumed, it plays from where it was paused.
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_GE(source->Time(), 1.0f - kSeekSlack);
 }
 
 }  // namespace
