@@ -23,8 +23,15 @@ PointerTracker::Step PointerTracker::Follow(const IInput& input) {
     return Follow({p.x, p.y}, IsMouseOnScreen(p));
 }
 
+bool PointerTracker::FollowRelease(const IInput& input) {
+    const bool moved = Follow(input) == Step::Moved;
+    Forget();
+    return moved;
+}
+
 PointerTracker::Step PointerTracker::Follow(Vector2 pos, bool onScreen) {
-    if (m_mousePrevPos == Vector2{0.0f, 0.0f}) {
+    if (!m_following) {
+        m_following = true;
         m_mousePrevPos = pos;
         return Step::Recorded;
     }

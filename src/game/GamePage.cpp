@@ -62,12 +62,10 @@ void GamePage::OnPointerDown() {
 void GamePage::OnPointerUp() {
     // A release can carry the finger's last movement (a touch lifted where it has just moved):
     // that movement reaches the held piece before it is dropped.
-    if (m_isMouseDown) {
-        const Vector2 cur = PointerTracker::ScreenPointer(GetPlatform().input);
-        if (m_pointer.Follow(GetPlatform().input) == PointerTracker::Step::Moved) {
-            m_isDragActive = true;
-            SendTouch(MyTouchEventType::DRAG, cur, m_pointer.StepX());
-        }
+    if (m_isMouseDown && m_pointer.FollowRelease(GetPlatform().input)) {
+        m_isDragActive = true;
+        SendTouch(MyTouchEventType::DRAG, PointerTracker::ScreenPointer(GetPlatform().input),
+                  m_pointer.StepX());
     }
     Release();
 }

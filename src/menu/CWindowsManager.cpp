@@ -47,6 +47,11 @@ void CWindowsManager::Update() {
     if (input.PointerWentDown()) {
         MouseDown();
     } else if (input.PointerWentUp()) {
+        // A release can carry the finger's last movement (a touch lifted where it has just
+        // moved): it counts towards the flick, and towards the drag after which it taps nothing.
+        if (m_isMouseDown && m_pointer.FollowRelease(input)) {
+            Deliver(MyTouchEventType::PRESSED, m_pointer.StepX());
+        }
         MouseUp();
     }
     // By index: a window may show another one while the loop runs.

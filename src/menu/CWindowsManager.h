@@ -30,7 +30,8 @@ public:
     // set-up.
     void Start() override;
     void InitAnalytics();
-    // The pointer's press or release, every visible window's frame, the drag, the back key.
+    // The pointer's press or release (first the movement the release carries, as a drag step),
+    // every visible window's frame, the drag, the back key.
     void Update() override;
     void OnGUI() override;
 

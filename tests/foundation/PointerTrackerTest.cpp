@@ -40,6 +40,48 @@ TEST(PointerTracker, RecordsFirstThenSendsOnlyMovesUntilThePointerLeavesTheScree
     EXPECT_EQ(tracker.StepX(), 10.0f);
 }
 
+// A press in the screen's corner, (0, 0), is followed like any other: its first motion counts.
+TEST(PointerTracker, APressAtTheCornerRecordsItsPlace) {
+    PointerTracker tracker;
+    EXPECT_EQ(tracker.Follow({0, 0}, false), Step::Recorded);
+    EXPECT_EQ(tracker.Follow({50, 20}, true), Step::Moved);
+    EXPECT_EQ(tracker.StepX(), 50.0f);
+}
+
+// The release frame takes the pointer's last motion, if it moved since the last step, and ends
+// the press: the next Follow records afresh.
+TEST(PointerTracker, TheReleaseCarriesItsOwnMotionAndEndsThePress) {
+    struct Release {
+        const char* name;
+        bool pressed;  // a press was followed from (100, 500)
+        Vector2 at;    // where the pointer is let go, in screen coordinates
+        bool moved;
+        float stepX;
+    };
+    const Release releases[] = {
+        {"moved", true, {250, 520}, true, 150},
+        {"moved straight down", true, {100, 600}, true, 0},
+        {"in place", true, {100, 500}, false, 0},
+        {"off the screen", true, {-5, 500}, false, 0},
+        {"with no press followed", false, {250, 520}, false, 0},
+    };
+    test::FakePlatform fake;
+    for (const Release& r : releases) {
+        PointerTracker tracker;
+        if (r.pressed) {
+            fake.PointerMove({100, 500});
+            ASSERT_EQ(tracker.Follow(fake.platform().input), Step::Recorded) << r.name;
+        }
+        fake.PointerMove(r.at);
+        EXPECT_EQ(tracker.FollowRelease(fake.platform().input), r.moved) << r.name;
+        if (r.moved) {
+            EXPECT_EQ(tracker.StepX(), r.stepX) << r.name;
+        }
+        fake.PointerMove({300, 300});
+        EXPECT_EQ(tracker.Follow(fake.platform().input), Step::Recorded) << r.name;
+    }
+}
+
 // Both hosts deliver what these say, on the fake's 480 x 800 screen.
 TEST(PointerTracker, ConversionFlipsYAndTheOnScreenTestIsStrict) {
     test::FakePlatform fake;

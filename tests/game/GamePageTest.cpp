@@ -176,16 +176,17 @@ TEST_F(GamePageTest, DragOffTheScreenReleasesWithoutTap) {
                   {PRESSED, {100, 200}, 0}, {DRAG, {50, 200}, -50}, {RELEASED, {-5, 200}, 0}}));
 }
 
-TEST_F(GamePageTest, TrackedPositionAtTheOriginCountsAsUntracked) {
-    // The origin itself is off screen, but a previous position of (0, 0) means "not tracked
-    // yet": the next step records instead of dragging.
+TEST_F(GamePageTest, APressAtTheOriginIsFollowedLikeAnyOther) {
+    // The origin is off the screen's strict inside, but a press there is recorded all the same:
+    // its first motion is a drag.
     Down(0, 0);
     Move(10, 10);
     Move(20, 10);
     Up();
-    const auto t = Take();
-    ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[1], (Touch{DRAG, {20, 10}, 10}));
+    EXPECT_EQ(Take(), (std::vector<Touch>{{PRESSED, {0, 0}, 0},
+                                          {DRAG, {10, 10}, 10},
+                                          {DRAG, {20, 10}, 10},
+                                          {RELEASED, {20, 10}, 0}}));
 }
 
 TEST_F(GamePageTest, WithoutTheMenuLevelZeroIsPlayed) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "menu/MenuFixture.h"
 
@@ -136,6 +139,87 @@ TEST_F(WindowsManager, DraggingOffTheScreenEndsTheHoldAtOnce) {
     EXPECT_EQ(State()["levels"]["carousel"], 1);
     EXPECT_TRUE(Levels().GetLevelsBtns().Buttons()[1]->IsNowSelected());
 }
+
+// A hold on the carousel or the other-games strip at y 300, in the flick area and over the
+// centred picture from x 90 to 390: pressed at `from`, moved to each x of `moves`, one frame
+// each, then let go, at `release` when the release carries the finger's own position (a
+// script's `up X Y`, a touch lifted where it has just moved).
+struct ReleaseCase {
+    const char* name;
+    EWindowName window;
+    float from;
+    std::vector<float> moves;
+    std::optional<float> release;
+    bool tapped;  // the release pressed the picture under it
+    int centred;  // else, the picture centred once the strip has settled
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReleaseMotion : public MenuFixture, public ::testing::WithParamInterface<ReleaseCase> {
+protected:
+    bool Tapped() {
+        return GetParam().window == EWindowName::Levels
+                   ? Scene() == "GameScene"
+                   : !std::exchange(fake.app.openedUrls, {}).empty();
+    }
+    int Centred() {
+        return GetParam().window == EWindowName::Levels ? State()["levels"]["carousel"]
+                                                        : State()["otherGames"]["centre"];
+    }
+};
+
+// Every motion of a hold counts, the first after the press and the release's own: towards the
+// 200 pixels that flick the strip on, and towards the 60 after which the release taps nothing.
+TEST_P(ReleaseMotion, CountsTowardsTheFlickAndTheTap) {
+    const ReleaseCase& c = GetParam();
+    StartMenu(c.window);
+    Frame();
+    fake.PointerDown({c.from, 300});
+    Frame();
+    for (const float x : c.moves) {
+        fake.PointerMove({x, 300});
+        Frame();
+    }
+    if (c.release) {
+        fake.PointerMove({*c.release, 300});
+    }
+    Lift();
+    ASSERT_EQ(Tapped(), c.tapped);
+    if (!c.tapped) {
+        Frames(300);
+        EXPECT_EQ(Centred(), c.centred);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, ReleaseMotion,
+    ::testing::Values(
+        // 100 pixels moved, the last 150 only with the release: on by one picture.
+        ReleaseCase{
+            "CarouselFlickEndedByTheRelease", EWindowName::Levels, 400, {350, 300}, 150, false, 1},
+        ReleaseCase{
+            "StripFlickEndedByTheRelease", EWindowName::OtherGames, 400, {350, 300}, 150, false, 1},
+        // The release's motion is the hold's only one.
+        ReleaseCase{"CarouselFlickOfTheReleaseAlone", EWindowName::Levels, 400, {}, 150, false, 1},
+        // The first motion after the press is the hold's only one.
+        ReleaseCase{
+            "CarouselFlickOfTheFirstMoveAlone", EWindowName::Levels, 400, {150}, {}, false, 1},
+        // Let go where the last move was: the release adds nothing, 150 pixels slide back.
+        ReleaseCase{"CarouselReleasedInPlace", EWindowName::Levels, 400, {350, 250}, 250, false, 0},
+        // 20 pixels held, 50 more with the release: past 60, no tap.
+        ReleaseCase{
+            "CarouselHoldPast60OnlyAtTheRelease", EWindowName::Levels, 240, {220}, 170, false, 0},
+        ReleaseCase{
+            "StripHoldPast60OnlyAtTheRelease", EWindowName::OtherGames, 240, {220}, 170, false, 0},
+        // 40 pixels in all stay a tap.
+        ReleaseCase{
+            "CarouselHoldUnder60TapsThePicture", EWindowName::Levels, 240, {220}, 200, true, 0},
+        ReleaseCase{
+            "StripHoldUnder60TapsThePicture", EWindowName::OtherGames, 240, {220}, 200, true, 0}),
+    [](const ::testing::TestParamInfo<ReleaseCase>& c) { return std::string(c.param.name); });
 
 TEST_F(WindowsManager, BackKeyHeldForSecondsActsOnceWhenLetGo) {
     StartMenu(EWindowName::Levels);
