@@ -325,8 +325,9 @@ Module.pellmarkAssets = {
   },
   // The game tells which picture set it chose, once, before it loads a picture: each picture of
   // the set that is not there yet gets an empty file, which the game takes for the set's picture
-  // (its size is in the set's manifest) and asks for when it draws it. A start package that was
-  // not there before the start stays out: its pictures come from the 1x tree in this run.
+  // (its size is in the set's manifest) and asks for when it draws it. The set's start package,
+  // unless the browser kept it from an earlier visit, is fetched at once: the splash waits for
+  // it and shows at the screen's own density from the first visit on.
   // The files every set uses (the songs) get empty files too, so that the game finds them and
   // asks for them when it plays them.
   useSet: function (folder) {
@@ -335,7 +336,7 @@ Module.pellmarkAssets = {
     Object.keys(assets.groups).forEach(function (name) {
       var group = assets.groups[name];
       var shared = group.set === null;
-      if (!shared && (!folder || group.set !== folder || group.start)) {
+      if (!shared && (!folder || group.set !== folder)) {
         return;
       }
       group.files.forEach(function (file) {
@@ -345,6 +346,9 @@ Module.pellmarkAssets = {
           FS.writeFile(path, new Uint8Array(0));
         }
       });
+      if (group.start && group.state !== 'there') {
+        assets.fetch(name);
+      }
     });
   },
   // Throws when a package does not hold the bytes the list says.
@@ -406,8 +410,9 @@ Module.pellmarkAssets = {
     });
   },
   // Before the start: the start packages that the browser keeps from an earlier visit are
-  // written, so that the splash and the main menu show the set's own pictures. Resolves when
-  // every one was tried; one that is not kept, or not whole, is left out.
+  // written, so that the splash and the main menu show the set's own pictures without a wait.
+  // Resolves when every one was tried; one that is not kept, or not whole, is left out, and the
+  // set's own is fetched once the game has chosen its set (useSet).
   writeKeptStarts: function () {
     var assets = Module.pellmarkAssets;
     if (typeof caches === 'undefined') {
