@@ -336,7 +336,14 @@ Module.pellmarkAssets = {
     Object.keys(assets.groups).forEach(function (name) {
       var group = assets.groups[name];
       var shared = group.set === null;
-      if (!shared && (!folder || group.set !== folder)) {
+      if (!shared && group.set !== folder) {
+        return;
+      }
+      if (group.start && group.state !== 'there') {
+        assets.fetch(name);
+      }
+      // A 1x picture keeps the first bytes the first download left in its file.
+      if (!shared && !folder) {
         return;
       }
       group.files.forEach(function (file) {
@@ -346,9 +353,6 @@ Module.pellmarkAssets = {
           FS.writeFile(path, new Uint8Array(0));
         }
       });
-      if (group.start && group.state !== 'there') {
-        assets.fetch(name);
-      }
     });
   },
   // Throws when a package does not hold the bytes the list says.
