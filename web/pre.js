@@ -500,9 +500,13 @@ Module.pellmarkAssets = {
       return;
     }
     var names = Object.keys(assets.groups).filter(assets.needed);
-    // The way a player goes first: the levels window, then level by level its picture there,
-    // the board, the level's pictures and the level-end panels; the rest after them.
+    // The way a player goes first: the next start's splash and menu (a start package fetched
+    // before the worker ran is not kept yet), the levels window, then level by level its
+    // picture there, the board, the level's pictures and the level-end panels; the rest after.
     var rank = function (name) {
+      if (assets.groups[name].start) {
+        return -1;
+      }
       var inner = name.replace(/^@[^/]+\//, '');
       var level = /lvl(\d+)$/.exec(inner);
       var n = level ? Number(level[1]) : 1;
