@@ -29,15 +29,6 @@ DEFINITION = re.compile(r"(?<!enum )\b(?:class|struct)\s+([A-Za-z_]\w*)(?:\s+fin
 # A row of the layer table: its folder cell names `src/NAME/`.
 LAYER_ROW = re.compile(r"^\|[^|]*\|\s*`src/([A-Za-z_0-9]+)/`\s*\|")
 
-# Upward dependencies known and kept for now, each with its reason: (file, declared class).
-KNOWN = {
-    # The level controller's interface hands the pieces their piece set and tray; Item, below
-    # the pieces, is built on the same interface. Splitting the interface changes the type of
-    # the controller every piece holds.
-    ("items/IGame.h", "BlocksManager"),
-    ("items/IGame.h", "BlocksPanel"),
-}
-
 
 def source_files(root, folders):
     for folder in sorted(folders):
@@ -71,7 +62,7 @@ def folder_edges(root):
                 continue
             name = match.group(1)
             owners = defined.get(name, set())
-            if folder in owners or (path, name) in KNOWN:
+            if folder in owners:
                 continue
             for target in sorted(owners):
                 edges.setdefault((folder, target), []).append(

@@ -10,7 +10,7 @@
 #include "foundation/BackKeyLatch.h"
 #include "foundation/Enums.h"
 #include "foundation/TimeSpan.h"
-#include "items/IGame.h"
+#include "pieces/IGame.h"
 #include "platform/Platform.h"
 
 namespace pellmark {

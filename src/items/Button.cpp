@@ -2,12 +2,12 @@
 #include "items/Button.h"
 
 #include "audio/SoundManager.h"
-#include "items/IGame.h"
+#include "items/ItemOwner.h"
 #include "items/Math_my.h"
 
 namespace pellmark {
 
-Button::Button(IGame* owner, EDrawPriority priority, std::optional<std::string> released,
+Button::Button(ItemOwner* owner, EDrawPriority priority, std::optional<std::string> released,
                std::optional<std::string> pressed, Vector2 pos, std::optional<Color> tint)
     : Item(owner, priority, std::move(released), pos, tint),
       texturePressedName(std::move(pressed)) {}

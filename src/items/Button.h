@@ -8,7 +8,7 @@ namespace pellmark {
 
 class Button : public Item {
 public:
-    Button(IGame* game, EDrawPriority priority, std::optional<std::string> textureReleasedName,
+    Button(ItemOwner* game, EDrawPriority priority, std::optional<std::string> textureReleasedName,
            std::optional<std::string> texturePressedName, Vector2 position,
            std::optional<Color> color = std::nullopt);
 

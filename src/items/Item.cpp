@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "foundation/ScreenSize.h"
-#include "items/IGame.h"
+#include "items/ItemOwner.h"
 #include "items/Math_my.h"
 
 namespace pellmark {
 
-Item::Item(IGame* owner, EDrawPriority priority, std::optional<std::string> name, Vector2 pos,
+Item::Item(ItemOwner* owner, EDrawPriority priority, std::optional<std::string> name, Vector2 pos,
            std::optional<Color> tint)
     : game(owner) {
     game->AddToComponents(this);

@@ -11,13 +11,13 @@
 
 namespace pellmark {
 
-class IGame;
+class ItemOwner;
 
 class Item {
 public:
     // Lists the item in game's item list before anything else; a null texture name means the
     // item has no picture.
-    Item(IGame* game, EDrawPriority drawPriority, std::optional<std::string> textureName,
+    Item(ItemOwner* game, EDrawPriority drawPriority, std::optional<std::string> textureName,
          Vector2 position, std::optional<Color> color = std::nullopt);
     // Takes the item off the list again (also when a derived constructor throws).
     virtual ~Item();
@@ -55,7 +55,9 @@ protected:
     std::optional<std::string> textureName;
     const Texture* texture = nullptr;
     Vector2 position;
-    IGame* game;
+    // The level controller, seen as the owner of the item list; the parts of a level that ask it
+    // for more hold it whole as well.
+    ItemOwner* game;
     EDrawPriority drawPriority;
     Color color;
     bool hide = false;

@@ -2,7 +2,7 @@
 #include "items/Text.h"
 
 #include "foundation/ScreenSize.h"
-#include "items/IGame.h"
+#include "items/ItemOwner.h"
 
 namespace pellmark {
 namespace {
@@ -23,7 +23,7 @@ std::string WithLineBreaks(const std::string& source) {
 
 }  // namespace
 
-Text::Text(IGame* owner, EDrawPriority priority, const std::string& label, float givenSize,
+Text::Text(ItemOwner* owner, EDrawPriority priority, const std::string& label, float givenSize,
            std::optional<Color> textColor)
     : Item(owner, priority, std::nullopt, {0.0f, 0.0f}),
       text(WithLineBreaks(label)),

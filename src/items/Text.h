@@ -9,7 +9,7 @@ namespace pellmark {
 class Text : public Item {
 public:
     // A backslash followed by the letter n in the given text becomes a line break.
-    Text(IGame* game, EDrawPriority priority, const std::string& text, float size,
+    Text(ItemOwner* game, EDrawPriority priority, const std::string& text, float size,
          std::optional<Color> color = std::nullopt);
 
     Color GetColor() const override { return color; }

@@ -4,14 +4,14 @@
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "items/Button.h"
-#include "items/IGame.h"
 #include "panels/PanelLayout.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 
 FinishGamePanel::FinishGamePanel(IGame* owner, Board* levelBoard, std::string textureFile)
-    : Item(owner, EDrawPriority::NEXT_LEVEL_BGD, std::move(textureFile), {0.0f, 0.0f},
-           PanelLayout::Transparent),
+    : LevelItem(owner, EDrawPriority::NEXT_LEVEL_BGD, std::move(textureFile), {0.0f, 0.0f},
+                PanelLayout::Transparent),
       btnBack(owner->Create<Button>(EDrawPriority::NEXT_LEVEL_BUTTONS,
                                     std::string(Textures::NextLevel_BtnBack),
                                     std::string(Textures::NextLevel_BtnBackPressed),

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "items/Item.h"
+#include "pieces/LevelItem.h"
 
 namespace pellmark {
 
 class Board;
 class Button;
 
-class FinishGamePanel : public Item {
+class FinishGamePanel : public LevelItem {
 public:
     // The panel item with the given background, transparent, and its back button.
     FinishGamePanel(IGame* game, Board* board, std::string textureName);

@@ -5,9 +5,9 @@
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "items/Button.h"
-#include "items/IGame.h"
 #include "items/Text.h"
 #include "panels/PanelLayout.h"
+#include "pieces/IGame.h"
 #include "platform/AppSettings.h"
 #include "services/GameAnalytics.h"
 

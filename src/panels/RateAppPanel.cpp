@@ -5,15 +5,15 @@
 #include "foundation/AppIdentifier.h"
 #include "foundation/Textures.h"
 #include "items/Button.h"
-#include "items/IGame.h"
 #include "panels/PanelLayout.h"
 #include "panels/PanelPicture.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 
 RateAppPanel::RateAppPanel(IGame* owner, Board* levelBoard)
-    : Item(owner, EDrawPriority::RATE_APP_BGD, std::string(Textures::NextLevel_Bgd), {0.0f, 0.0f},
-           PanelLayout::Transparent),
+    : LevelItem(owner, EDrawPriority::RATE_APP_BGD, std::string(Textures::NextLevel_Bgd),
+                {0.0f, 0.0f}, PanelLayout::Transparent),
       btnRateNow(owner->Create<Button>(EDrawPriority::RATE_APP_BUTTONS,
                                        std::string(Textures::RateTheApp_BtnRate),
                                        std::string(Textures::RateTheApp_BtnRatePressed),

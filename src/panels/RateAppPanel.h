@@ -3,15 +3,15 @@
 #pragma once
 
 #include "foundation/ScreenSize.h"
-#include "items/Item.h"
 #include "panels/PanelPicture.h"
+#include "pieces/LevelItem.h"
 
 namespace pellmark {
 
 class Board;
 class Button;
 
-class RateAppPanel : public Item {
+class RateAppPanel : public LevelItem {
 public:
     // The panel starts hidden and transparent.
     RateAppPanel(IGame* game, Board* board);

@@ -7,9 +7,9 @@
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
 #include "items/Button.h"
-#include "items/IGame.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 namespace {
@@ -21,8 +21,8 @@ float Margin() {
 }  // namespace
 
 BlockBorder::BlockBorder(IGame* owner, int blockSize)
-    : Item(owner, EDrawPriority::ACTUAL_BLOCK_BORDER, std::string(Textures::Block_ActiveBorder),
-           {0.0f, 0.0f}),
+    : LevelItem(owner, EDrawPriority::ACTUAL_BLOCK_BORDER,
+                std::string(Textures::Block_ActiveBorder), {0.0f, 0.0f}),
       m_blockSize(static_cast<float>(blockSize)),
       m_blockShadow(owner->Create<Button>(EDrawPriority::BLOCK_SHADOW,
                                           std::string(Textures::Block_Shadow), std::nullopt,

@@ -2,13 +2,13 @@
 // nothing itself, only places, shows and hides its buttons.
 #pragma once
 
-#include "items/Item.h"
+#include "pieces/LevelItem.h"
 
 namespace pellmark {
 
 class Button;
 
-class BlockBorder : public Item {
+class BlockBorder : public LevelItem {
 public:
     // The rotate buttons exist only when the level's pieces can be turned; they start hidden.
     BlockBorder(IGame* game, int blockSize);

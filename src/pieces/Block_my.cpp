@@ -7,12 +7,12 @@
 #include "audio/SoundManager.h"
 #include "foundation/ScreenSize.h"
 #include "items/Button.h"
-#include "items/IGame.h"
 #include "items/Math_my.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/BlocksManager.h"
 #include "pieces/BlocksPanel.h"
 #include "pieces/Board.h"
+#include "pieces/IGame.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark {
@@ -28,7 +28,7 @@ Vector2 Margin() {
 Block_my::Block_my(IGame* owner, Board* levelBoard, int id, BlockBorder* border,
                    std::string textureFile, Vector2 correctPosOnBoard, BlockRotation rotation,
                    int size)
-    : Item(owner, EDrawPriority::BLOCK_BGD, std::move(textureFile), {0.0f, 0.0f}),
+    : LevelItem(owner, EDrawPriority::BLOCK_BGD, std::move(textureFile), {0.0f, 0.0f}),
       blockSize(size),
       m_id(id),
       m_correctPosOnBoard(correctPosOnBoard),

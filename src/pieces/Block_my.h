@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "items/Item.h"
+#include "pieces/LevelItem.h"
 
 namespace pellmark {
 
@@ -17,7 +17,7 @@ class BlocksManager;
 class BlocksPanel;
 class PlaceOnBlocksPanel;
 
-class Block_my : public Item {
+class Block_my : public LevelItem {
 public:
     enum class RotQueue { LEFT = 0, RIGHT = 1 };
 

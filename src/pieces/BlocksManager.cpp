@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "items/IGame.h"
 #include "pieces/BlockBorder.h"
 #include "pieces/Block_my.h"
 #include "pieces/Board.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 

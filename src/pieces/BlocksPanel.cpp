@@ -7,10 +7,10 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "items/IGame.h"
 #include "items/Math_my.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksManager.h"
+#include "pieces/IGame.h"
 #include "pieces/PlaceOnBlocksPanel.h"
 
 namespace pellmark {
@@ -28,7 +28,7 @@ constexpr float kDownwardsLimit = 10.0f;
 }  // namespace
 
 BlocksPanel::BlocksPanel(IGame* owner, std::string textureFile, int boardCellCount, int, int)
-    : Item(owner, EDrawPriority::BLOCK_PANEL_BGD, std::move(textureFile), {0.0f, 0.0f}),
+    : LevelItem(owner, EDrawPriority::BLOCK_PANEL_BGD, std::move(textureFile), {0.0f, 0.0f}),
       m_boardCellCount(boardCellCount),
       m_rand(owner->GetPlatform().random.NewRandom()) {}
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "items/Item.h"
+#include "pieces/LevelItem.h"
 #include "platform/Random.h"
 
 namespace pellmark {
@@ -13,7 +13,7 @@ class Block_my;
 class BlocksManager;
 class PlaceOnBlocksPanel;
 
-class BlocksPanel : public Item {
+class BlocksPanel : public LevelItem {
 public:
     BlocksPanel(IGame* game, std::string textureName, int boardCellCount, int levelId, int diffId);
 

@@ -5,9 +5,9 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "items/IGame.h"
 #include "items/Math_my.h"
 #include "pieces/Block_my.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 
@@ -57,7 +57,7 @@ void Board_PlaceOnBlock::Draw() {
 }
 
 Board::Board(IGame* owner, std::string textureFile)
-    : Item(owner, EDrawPriority::BOARD_BGD, std::move(textureFile), {0.0f, 0.0f}) {}
+    : LevelItem(owner, EDrawPriority::BOARD_BGD, std::move(textureFile), {0.0f, 0.0f}) {}
 
 void Board::Create(IGame* owner, const Level& level, int cellSize) {
     cellsWidthAndHeight = cellSize;

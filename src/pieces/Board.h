@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Level.h"
-#include "items/Item.h"
+#include "pieces/LevelItem.h"
 
 namespace pellmark {
 
@@ -40,7 +40,7 @@ private:
     Vector2 m_posOnBoard;
 };
 
-class Board : public Item {
+class Board : public LevelItem {
 public:
     static constexpr int marginOnTop = 0;
 

@@ -2,10 +2,10 @@
 #include "pieces/PlaceOnBlocksPanel.h"
 
 #include "foundation/ScreenSize.h"
-#include "items/IGame.h"
 #include "items/Math_my.h"
 #include "pieces/Block_my.h"
 #include "pieces/BlocksPanel.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 namespace {

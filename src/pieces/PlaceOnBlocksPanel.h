@@ -10,6 +10,7 @@ namespace pellmark {
 
 class Block_my;
 class BlocksPanel;
+class IGame;
 
 class PlaceOnBlocksPanel : public Item {
 public:

@@ -3,8 +3,8 @@
 
 #include "foundation/ScreenSize.h"
 #include "foundation/Textures.h"
-#include "items/IGame.h"
 #include "items/Text.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 

@@ -8,6 +8,7 @@
 
 namespace pellmark {
 
+class IGame;
 class Text;
 
 class PromptDialog : public Item {

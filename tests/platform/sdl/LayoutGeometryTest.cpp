@@ -17,20 +17,7 @@
 namespace pellmark::sdl::test {
 namespace {
 
-struct Screen {
-    int width;
-    int height;
-    const char* scene;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.scene << " at " << screen.width << "x" << screen.height;
-}
-
-std::string NameOf(const ::testing::TestParamInfo<Screen>& info) {
-    return std::string(info.param.scene) + "_" + std::to_string(info.param.width) + "x" +
-           std::to_string(info.param.height);
-}
+using Screen = TourScreen;
 
 float F(const nlohmann::json& v) {
     return v.get<float>();

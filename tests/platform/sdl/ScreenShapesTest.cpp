@@ -15,20 +15,7 @@
 namespace pellmark::sdl::test {
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-    const char* scene;
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.scene << " at " << shape.width << "x" << shape.height;
-}
-
-std::string NameOf(const ::testing::TestParamInfo<Shape>& info) {
-    return std::string(info.param.scene) + "_" + std::to_string(info.param.width) + "x" +
-           std::to_string(info.param.height);
-}
+using Shape = TourScreen;
 
 // What the player must always be able to reach: the main menu's buttons, the other-games
 // window's button, the carousel's picture, and in a level the solution picture. (The tray's band

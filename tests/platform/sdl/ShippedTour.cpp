@@ -15,6 +15,15 @@
 #include "support/TempDir.h"
 
 namespace pellmark::sdl::test {
+
+void PrintTo(const TourScreen& screen, std::ostream* out) {
+    *out << screen.scene << " at " << screen.width << "x" << screen.height;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<TourScreen>& info) {
+    return std::string(info.param.scene) + "_" + std::to_string(info.param.width) + "x" +
+           std::to_string(info.param.height);
+}
 namespace {
 
 // The bounds of the drawn rectangle turned clockwise about its pivot.

@@ -2,7 +2,10 @@
 // what every frame looked at drew and offered to press.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,18 @@ struct DrawnPicture {
     bool backdrop = false;  // the backdrop around the play area, stretched over the display
     Rect covered;           // where it lies on the screen once turned about its pivot
 };
+
+// A screen and the scene a tour plays on it: the case of the tests that tour every shape.
+struct TourScreen {
+    int width;
+    int height;
+    const char* scene;
+};
+
+void PrintTo(const TourScreen& screen, std::ostream* out);
+
+// The case's name: "GameScene_1080x2340".
+std::string NameOf(const ::testing::TestParamInfo<TourScreen>& info);
 
 struct Tour {
     std::vector<std::string> frames;    // the geometry of each frame looked at, in order

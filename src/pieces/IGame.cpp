@@ -1,5 +1,5 @@
 // IGame: the picture path of a level's solution.
-#include "items/IGame.h"
+#include "pieces/IGame.h"
 
 namespace pellmark {
 

@@ -1,5 +1,5 @@
-// IGame: what the items of the game scene ask of the level controller that owns them: their place
-// in its item list, the platform, the level's parts they work with and the level's end.
+// IGame: the level controller as the parts of a level see it: the owner of their items, the
+// maker of new ones, the level's parts they work with and the level's end.
 #pragma once
 
 #include <memory>
@@ -7,17 +7,15 @@
 #include <utility>
 
 #include "items/Item.h"
-#include "platform/Platform.h"
+#include "items/ItemOwner.h"
 
 namespace pellmark {
 
 class BlocksManager;
 class BlocksPanel;
 
-class IGame {
+class IGame : public ItemOwner {
 public:
-    virtual ~IGame() = default;
-
     // Makes an item; its constructor lists it at the end of the item list. The game owns it.
     template <class T, class... Args>
     T* Create(Args&&... args) {
@@ -28,13 +26,6 @@ public:
     }
     // Takes over an item made by Create.
     virtual void Adopt(std::unique_ptr<Item> item) = 0;
-
-    // Item list bookkeeping, called by the items themselves.
-    virtual void AddToComponents(Item* item) = 0;
-    virtual void RemoveFromComponents(Item* item) = 0;
-    virtual void RefreshDrawPriority() = 0;
-
-    virtual Platform& GetPlatform() const = 0;
 
     // The level's parts.
     virtual BlocksManager* BlockManager() const = 0;
