@@ -228,6 +228,11 @@ Module.pellmarkQuit = function () {
 // A package fetched in the background while the service worker keeps what the page fetches is
 // only kept there (Cache Storage): its files come into the page's memory when the game needs them.
 Module.pellmarkAssets = {
+  // The largest start package a first visit waits for before the splash (bytes, uncompressed):
+  // the 1.5x and 2.25x ones (0.36 and 0.68 MB) come in a second or two on a phone's network, the
+  // 3x one (1.07 MB) would hold the main menu back by about five. A larger one comes first in the
+  // background download, so the next start shows the set's own pictures.
+  firstVisitStartLimit: 750000,
   // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed',
   //         cached: kept by the service worker without being written }
   groups: {},
@@ -326,8 +331,9 @@ Module.pellmarkAssets = {
   // The game tells which picture set it chose, once, before it loads a picture: each picture of
   // the set that is not there yet gets an empty file, which the game takes for the set's picture
   // (its size is in the set's manifest) and asks for when it draws it. The set's start package,
-  // unless the browser kept it from an earlier visit, is fetched at once: the splash waits for
-  // it and shows at the screen's own density from the first visit on.
+  // unless the browser kept it from an earlier visit, is fetched at once when it is no larger than
+  // firstVisitStartLimit: the splash waits for it and shows at the screen's own density from the
+  // first visit on.
   // The files every set uses (the songs) get empty files too, so that the game finds them and
   // asks for them when it plays them.
   useSet: function (folder) {
@@ -339,7 +345,7 @@ Module.pellmarkAssets = {
       if (!shared && group.set !== folder) {
         return;
       }
-      if (group.start && group.state !== 'there') {
+      if (group.start && group.state !== 'there' && !(group.size > assets.firstVisitStartLimit)) {
         assets.fetch(name);
       }
       // A 1x picture keeps the first bytes the first download left in its file.
