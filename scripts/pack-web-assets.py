@@ -14,10 +14,11 @@ the game lays out a scene before the pixels are there.
 Each denser picture set ("@2.25x/...") is split into packages of its own in the same groups; of
 it only its "sizes.json" goes into the core, which is how the game finds the set and the size of
 each of its pictures (the page makes an empty file for every picture of the set the game chose,
-until its package comes). A set's splash and main-menu pictures go into its package
-"<set>/Start", which the page writes before the game starts only when the browser already keeps
-it: on a first visit the splash and the main menu show the 1x pictures of the core on every
-screen, so that the first download stays as small as it is for the 1x set.
+until its package comes). A set's splash and main-menu pictures, and the backdrop that every
+scene draws around the play area, go into its package "<set>/Start" (at 1x the backdrop alone
+goes into "Start", the rest is in the core), which the page writes before the game starts when
+the browser keeps it from an earlier visit and otherwise fetches as soon as the game has chosen
+its set, before the splash shows.
 
 SITE_DIR/assets.json lists the packages: for each, its file, its size, the picture set it belongs
 to ("" for the 1x tree, null for files that every set uses), whether it is a set's start package,
@@ -31,8 +32,13 @@ import re
 import shutil
 import sys
 
+# A set's group of what the splash and the main menu draw; at 1x the core holds all of it but
+# the backdrop.
+START = "Start"
 # A package per group; the first pattern that matches an asset's path names its group.
 LAZY_GROUPS = [
+    # The backdrop around the play area: every scene draws it, the splash and the menu too.
+    (re.compile(r"^board/tlo\.(?:png|jpg)$"), START),
     (re.compile(r"^Images/([^/]+/[^/]+)/"), "Images/{}"),
     (re.compile(r"^Menu/LevelsPage/LevelsPictures/(lvl\d+)_"), "LevelsPictures/{}"),
     (re.compile(r"^songs/([^/]+)\.ogg$"), "songs/{}"),
@@ -51,8 +57,6 @@ JPEG_START = b"\xff\xd8"
 PICTURE = re.compile(r"\.(png|jpg)$")
 # A denser set's folder and the path inside it.
 DENSE = re.compile(r"^(@[^/]+)/(.+)$")
-# A denser set's group of the pictures that the core holds at 1x: the splash and the main menu.
-START = "Start"
 
 
 def group_of(rel):
@@ -169,7 +173,7 @@ def main(argv):
             "package": "lazy/" + name,
             "size": len(blob),
             "set": sets[group],
-            "start": bool(sets[group]) and group.endswith("/" + START),
+            "start": sets[group] is not None and group.split("/")[-1] == START,
             "files": entries,
         }
     before = {

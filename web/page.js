@@ -42,13 +42,14 @@
     onPellmarkStarted: function () {
       loading.style.display = 'none';
       watchHistory();
-      // The worker is registered at once, so that it keeps the packages the first screens
-      // fetch (its own first copies come from the browser's cache); nothing else shares the
-      // network with the first screens: the songs and the download for offline play start once
-      // the main menu is up. The whole game is then fetched in the background, one package at a
-      // time; "?prefetch=off" fetches each only when first needed.
-      registerWorker();
+      // Nothing shares the network with the first screens and their pictures: the service
+      // worker (whose first copies of the game's files come from the browser's cache, but whose
+      // icons do not), the songs and the download for offline play start once the main menu is
+      // up. The whole game is then fetched in the background, one package at a time, the start
+      // package again from the browser's cache into the worker's; "?prefetch=off" fetches each
+      // only when first needed.
       whenMenuReady(function () {
+        registerWorker();
         Module.pellmarkAssets.menuReady();
         if (new URLSearchParams(location.search).get('prefetch') !== 'off') {
           whenWorkerKeeps(function () {
@@ -207,8 +208,8 @@
     });
   }
 
-  // Registered once the game runs: the worker's first copies of the game's files then come from
-  // the browser's cache instead of a second download beside the first.
+  // Registered once the main menu is up: the worker's first copies of the game's files then come
+  // from the browser's cache instead of a second download beside the first.
   function registerWorker() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       // Asked at every start whether a newer build is there, which the worker then installs.

@@ -228,6 +228,11 @@ Module.pellmarkQuit = function () {
 // A package fetched in the background while the service worker keeps what the page fetches is
 // only kept there (Cache Storage): its files come into the page's memory when the game needs them.
 Module.pellmarkAssets = {
+  // The largest start package a first visit waits for before the splash (bytes, uncompressed):
+  // the 1.5x and 2.25x ones (0.36 and 0.68 MB) come in a second or two on a phone's network, the
+  // 3x one (1.07 MB) would hold the main menu back by about five. A larger one comes first in the
+  // background download, so the next start shows the set's own pictures.
+  firstVisitStartLimit: 750000,
   // name: { package, size, set, start, files, state: 'missing' | 'fetching' | 'there' | 'failed',
   //         cached: kept by the service worker without being written }
   groups: {},
@@ -325,8 +330,10 @@ Module.pellmarkAssets = {
   },
   // The game tells which picture set it chose, once, before it loads a picture: each picture of
   // the set that is not there yet gets an empty file, which the game takes for the set's picture
-  // (its size is in the set's manifest) and asks for when it draws it. A start package that was
-  // not there before the start stays out: its pictures come from the 1x tree in this run.
+  // (its size is in the set's manifest) and asks for when it draws it. The set's start package,
+  // unless the browser kept it from an earlier visit, is fetched at once when it is no larger than
+  // firstVisitStartLimit: the splash waits for it and shows at the screen's own density from the
+  // first visit on.
   // The files every set uses (the songs) get empty files too, so that the game finds them and
   // asks for them when it plays them.
   useSet: function (folder) {
@@ -335,7 +342,14 @@ Module.pellmarkAssets = {
     Object.keys(assets.groups).forEach(function (name) {
       var group = assets.groups[name];
       var shared = group.set === null;
-      if (!shared && (!folder || group.set !== folder || group.start)) {
+      if (!shared && group.set !== folder) {
+        return;
+      }
+      if (group.start && group.state !== 'there' && !(group.size > assets.firstVisitStartLimit)) {
+        assets.fetch(name);
+      }
+      // A 1x picture keeps the first bytes the first download left in its file.
+      if (!shared && !folder) {
         return;
       }
       group.files.forEach(function (file) {
@@ -406,8 +420,9 @@ Module.pellmarkAssets = {
     });
   },
   // Before the start: the start packages that the browser keeps from an earlier visit are
-  // written, so that the splash and the main menu show the set's own pictures. Resolves when
-  // every one was tried; one that is not kept, or not whole, is left out.
+  // written, so that the splash and the main menu show the set's own pictures without a wait.
+  // Resolves when every one was tried; one that is not kept, or not whole, is left out, and the
+  // set's own is fetched once the game has chosen its set (useSet).
   writeKeptStarts: function () {
     var assets = Module.pellmarkAssets;
     if (typeof caches === 'undefined') {
@@ -491,9 +506,13 @@ Module.pellmarkAssets = {
       return;
     }
     var names = Object.keys(assets.groups).filter(assets.needed);
-    // The way a player goes first: the levels window, then level by level its picture there,
-    // the board, the level's pictures and the level-end panels; the rest after them.
+    // The way a player goes first: the next start's splash and menu (a start package fetched
+    // before the worker ran is not kept yet), the levels window, then level by level its
+    // picture there, the board, the level's pictures and the level-end panels; the rest after.
     var rank = function (name) {
+      if (assets.groups[name].start) {
+        return -1;
+      }
       var inner = name.replace(/^@[^/]+\//, '');
       var level = /lvl(\d+)$/.exec(inner);
       var n = level ? Number(level[1]) : 1;

@@ -234,6 +234,13 @@ const FIRST_DOWNLOAD_LIMIT = 5 * 1000 * 1000;
 const HASH = '\\.[0-9a-f]{10}';
 const packageOf = (set, level) => new RegExp(`/lazy/${set}-Images-diff_1-lvl${level}${HASH}\\.data$`);
 const GAME_FILE = new RegExp(`/pellmark${HASH}\\.wasm$`);
+// The set's splash, main-menu and backdrop pictures: the only package fetched before the menu.
+const startOf = (set) => new RegExp(`/lazy/${set}-Start${HASH}\\.data$`);
+// Throws unless the packages among `urls` are the set's start package, once.
+function onlyTheStart(set, urls) {
+  const lazy = urls.filter((u) => u.includes('/lazy/'));
+  if (lazy.length !== 1 || !startOf(set).test(lazy[0])) throw new Error(`fetched before the menu: ${lazy}`);
+}
 // A package of the picture set `set`, or of the songs that every set plays; the 1x tree's and
 // the other sets' packages are the others.
 const ofSetOrShared = (set, url) => url.includes(`/lazy/${set}-`) || url.includes('/lazy/songs-');
@@ -542,40 +549,44 @@ async function checkBackground() {
 
 // The page's share of the picture sets, in node: only the chosen set's pictures get their empty
 // files and are waited for, fetched or counted; a start package kept by the browser is written
-// before the start, one it does not keep stays out.
+// before the start, the set's own is otherwise fetched as soon as the game has chosen its set.
 async function checkPictureSets() {
   const group = { name: 'picture sets' };
-  const written = new Map();
-  const requests = [];
-  const kept = new Map([['lazy/@2-Start.data', Buffer.from('SPLASH')]]);
-  const context = {
-    Module: {},
-    FS: { analyzePath: () => ({ exists: false }), mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
-    Date,
-    fetch: (url) => new Promise((resolve, reject) => requests.push({ url, resolve, reject })),
-    caches: {
-      match: async (url) => (kept.has(url) ? { arrayBuffer: async () => new Uint8Array(kept.get(url)).buffer } : undefined),
-    },
-    console: { error() {}, warn() {} },
+  // The page's script with the browser keeping the packages `kept` (by their file).
+  const pageKeeping = (kept) => {
+    const written = new Map();
+    const requests = [];
+    const context = {
+      Module: {},
+      FS: { analyzePath: () => ({ exists: false }), mkdirTree() {}, writeFile: (file, bytes) => written.set(file, Buffer.from(bytes).toString()) },
+      Date,
+      fetch: (url) => new Promise((resolve, reject) => requests.push({ url, resolve, reject })),
+      caches: {
+        match: async (url) => (kept.has(url) ? { arrayBuffer: async () => new Uint8Array(kept.get(url)).buffer } : undefined),
+      },
+      console: { error() {}, warn() {} },
+    };
+    vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
+    const assets = context.Module.pellmarkAssets;
+    const pictures = (prefix, names) => names.map((n, i) => ({ path: `${prefix}${n}`, start: i, end: i + 1 }));
+    const groupOf = (pkg, set, start, files) => ({ package: pkg, size: files.length, set, start, files });
+    assets.load({
+      groups: {
+        GamePage: groupOf('lazy/GamePage.data', '', false, pictures('board/', ['a.png'])),
+        '@2/GamePage': groupOf('lazy/@2-GamePage.data', '@2', false, pictures('@2/board/', ['a.png', 'b.png'])),
+        '@3/GamePage': groupOf('lazy/@3-GamePage.data', '@3', false, pictures('@3/board/', ['a.png'])),
+        '@2/Start': groupOf('lazy/@2-Start.data', '@2', true, pictures('@2/', ['Splash.png', 'menu.png', 'x.png', 'y.png', 'z.png', 'w.png'])),
+        '@3/Start': groupOf('lazy/@3-Start.data', '@3', true, pictures('@3/', ['Splash.png', 'tlo.jpg'])),
+        'songs/a': groupOf('lazy/songs-a.data', null, false, [{ path: 'songs/a.ogg', start: 0, end: 1 }]),
+      },
+      beforeScene: { GameScene: ['songs/a', 'GamePage', '@2/GamePage', '@3/GamePage'] },
+    });
+    return { assets, written, requests };
   };
-  vm.runInNewContext(fs.readFileSync(new URL('../../web/pre.js', import.meta.url), 'utf8'), context);
-  const assets = context.Module.pellmarkAssets;
-  const pictures = (prefix, names) => names.map((n, i) => ({ path: `${prefix}${n}`, start: i, end: i + 1 }));
-  const groupOf = (pkg, set, start, files) => ({ package: pkg, size: files.length, set, start, files });
-  assets.load({
-    groups: {
-      GamePage: groupOf('lazy/GamePage.data', '', false, pictures('board/', ['a.png'])),
-      '@2/GamePage': groupOf('lazy/@2-GamePage.data', '@2', false, pictures('@2/board/', ['a.png', 'b.png'])),
-      '@3/GamePage': groupOf('lazy/@3-GamePage.data', '@3', false, pictures('@3/board/', ['a.png'])),
-      '@2/Start': groupOf('lazy/@2-Start.data', '@2', true, pictures('@2/', ['Splash.png', 'menu.png', 'x.png', 'y.png', 'z.png', 'w.png'])),
-      '@3/Start': groupOf('lazy/@3-Start.data', '@3', true, pictures('@3/', ['Splash.png'])),
-      'songs/a': groupOf('lazy/songs-a.data', null, false, [{ path: 'songs/a.ogg', start: 0, end: 1 }]),
-    },
-    beforeScene: { GameScene: ['songs/a', 'GamePage', '@2/GamePage', '@3/GamePage'] },
-  });
   const expect = (what, ok) => {
     if (!ok) throw new Error(what);
   };
+  const { assets, written, requests } = pageKeeping(new Map([['lazy/@2-Start.data', Buffer.from('SPLASH')]]));
   await check(group, "the browser's kept start package is written before the start, no other", async () => {
     await assets.writeKeptStarts();
     expect(`written ${[...written.keys()]}`, written.get('/assets/@2/Splash.png') === 'S' && written.size === 6);
@@ -590,6 +601,20 @@ async function checkPictureSets() {
     const urls = requests.map((r) => r.url).sort().join();
     expect(`fetched for the switch: ${urls}`, urls === 'lazy/@2-GamePage.data,lazy/songs-a.data');
     expect('the 1x set counted', !assets.needed('GamePage') && !assets.needed('@3/Start') && assets.needed('songs/a'));
+  });
+  await check(group, "a start package the browser does not keep is fetched as the set is chosen, before the menu", async () => {
+    const first = pageKeeping(new Map());
+    await first.assets.writeKeptStarts();
+    expect(`written before the start: ${[...first.written.keys()]}`, first.written.size === 0);
+    first.assets.useSet('@3');
+    const urls = first.requests.map((r) => r.url).join();
+    expect(`fetched as the set was chosen: ${urls}`, urls === 'lazy/@3-Start.data');
+    expect('the splash does not wait for its picture', !first.assets.there('/assets/@3/Splash.png'));
+    expect('the start package fetched twice', first.requests.length === 1);
+    first.requests[0].resolve({ ok: true, status: 200, arrayBuffer: async () => new Uint8Array(Buffer.from('ST')).buffer });
+    await first.assets.groups['@3/Start'].promise;
+    expect('the backdrop is not written', first.written.get('/assets/@3/tlo.jpg') === 'T');
+    expect('the splash is not there', first.assets.there('/assets/@3/Splash.png'));
   });
 }
 
@@ -761,10 +786,9 @@ async function runPhone(phone, full) {
         }
       });
     } else {
-      await check(phone, 'nothing of the background download before the main menu', async () => {
+      await check(phone, 'nothing of the background download before the main menu, only the start package', async () => {
         await waitState(page, 'the main menu', (s) => s.window === 'MainMenu' && clickable(s, 'play') && s.loading === 0);
-        const lazy = network.map((r) => r.url).filter((u) => u.includes('/lazy/'));
-        if (lazy.length) throw new Error(`fetched before the menu: ${lazy}`);
+        onlyTheStart(phone.set.folder, network.map((r) => r.url));
       });
     }
     await check(phone, 'the canvas fills the page at the pixel ratio', async () => {
@@ -793,7 +817,7 @@ async function runPhone(phone, full) {
         if (firstDownload === null) throw new Error('the first download was not measured');
         const before = network.slice(0, firstDownload).map((r) => r.url);
         const after = network.slice(firstDownload).map((r) => r.url);
-        if (before.some((u) => u.includes('/lazy/'))) throw new Error(`fetched before the menu: ${before}`);
+        onlyTheStart(phone.set.folder, before);
         const level1 = packageOf(phone.set.folder, 1);
         if (!after.some((u) => level1.test(u))) throw new Error(`level 1 not fetched: ${after}`);
         const others = after.filter((u) => u.includes('-Images-') && !level1.test(u));

@@ -96,7 +96,14 @@ std::string GameSession::BackdropFile() const {
     const std::string path = m_content.BackdropPicture();
     const std::string& folder = m_resources.Pictures().Folder();
     const bool dense = !folder.empty() && m_resources.Pictures().SizeAt1x(path).has_value();
-    return m_resources.Root() + "/" + (dense ? folder + "/" : "") + path + ".png";
+    const std::string stem = m_resources.Root() + "/" + (dense ? folder + "/" : "") + path;
+    // A picture without transparency is a JPEG.
+    for (const char* extension : {".png", ".jpg"}) {
+        if (files::Exists(stem + extension)) {
+            return stem + extension;
+        }
+    }
+    return stem + ".png";
 }
 
 void GameSession::ShowBackdrop() {

@@ -30,7 +30,8 @@ public:
     // the first frame (a page that fetches its pictures later shows it once its file is there).
     void Start(bool withBackdrop = true);
     // Where the play area leaves part of the display, the file of the backdrop's picture in the
-    // chosen set, else empty; and the backdrop drawn from the next frame on.
+    // chosen set (its PNG or its JPEG, the PNG's name when neither is there yet), else empty;
+    // and the backdrop drawn from the next frame on.
     std::string BackdropFile() const;
     void ShowBackdrop();
 

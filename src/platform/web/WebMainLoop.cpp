@@ -114,8 +114,9 @@ WebMainLoop::WebMainLoop(LaunchOptions options, std::unique_ptr<GameContent> con
 }
 
 void WebMainLoop::Start(std::unique_ptr<WebMainLoop> loop) {
-    // The backdrop around the play area comes with the game scene's pictures, which the page
-    // fetches after the start: it shows once its file is there, and no frame waits for it.
+    // The backdrop around the play area comes in the set's start package with the splash's
+    // pictures (at 1x in one of its own), which the page may still be fetching: it shows once
+    // its file is there, and no frame waits for it.
     loop->m_session->Start(false);
     loop->m_previousMs = emscripten_get_now();
     // From here the browser owns the loop: it lives as long as the page.
