@@ -345,7 +345,12 @@ Module.pellmarkAssets = {
       if (!shared && group.set !== folder) {
         return;
       }
-      if (group.start && group.state !== 'there' && !(group.size > assets.firstVisitStartLimit)) {
+      if (group.start && group.state !== 'there') {
+        // Too large to wait for on a first visit: this run draws the splash and the menu from
+        // the 1x pictures, and the package comes first in the background download.
+        if (group.size > assets.firstVisitStartLimit) {
+          return;
+        }
         assets.fetch(name);
       }
       // A 1x picture keeps the first bytes the first download left in its file.
