@@ -980,13 +980,19 @@ async function runPhone(phone, full) {
       if ((await state(page)).loading !== 0) throw new Error('the level waits for files offline');
     });
   } finally {
-    if (pageErrors.length) {
-      console.log(`page errors on the ${phone.name}:\n  ${pageErrors.join('\n  ')}`);
-    }
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await endRun({ phone, pageErrors, browser, server, profile });
   }
+}
+
+// The end of a phone's run, however it went: its page errors told, its browser, server and
+// profile gone.
+async function endRun({ phone, pageErrors, browser, server, profile }) {
+  if (pageErrors.length) {
+    console.log(`page errors on the ${phone.name}:\n  ${pageErrors.join('\n  ')}`);
+  }
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
 }
 
 // A second build of the same files under other names (publish-web-site.py --salt), as a
@@ -1056,12 +1062,7 @@ async function runDeployment() {
       await tab.close();
     });
   } finally {
-    if (pageErrors.length) {
-      console.log(`page errors on the ${phone.name}:\n  ${pageErrors.join('\n  ')}`);
-    }
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await endRun({ phone, pageErrors, browser, server, profile });
     if (second) fs.rmSync(second.dir, { recursive: true, force: true });
   }
 }
